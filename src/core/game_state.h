@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cabinet {
+
+enum class GameState { READY, PLAYING, COMPLETE, FAIL };
+
+}  // namespace cabinet
