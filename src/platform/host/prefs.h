@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/base/singleton.h"
+
+namespace cabinet::host {
+
+class PrefsFile;
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefTable = std::map<std::string, PrefValue, std::less<>>;
+
+/// The preference store: every setting and all progress. A key holds one value, and reading it as
+/// another type gives the fallback. The store lives in memory only until it is opened on a folder.
+class Prefs : public Singleton<Prefs> {
+ public:
+  Prefs();
+  /// Commits.
+  ~Prefs();
+
+  /// Replaces the contents by those of the folder's `prefs.db`, made when missing. A damaged file
+  /// is set aside under another name. False, after logging why, when the folder cannot be used or
+  /// another copy of the app has it open.
+  [[nodiscard]] bool Open(const std::filesystem::path& folder);
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  const PrefValue* Find(std::string_view key) const;
+  bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+  void DeleteKey(std::string_view key);
+
+  /// Stores the changes since the last commit, all or none; the frame loop calls it. After a
+  /// failure, which is logged once, they are kept for the next commit.
+  bool Commit();
+
+ private:
+  void Set(std::string_view key, PrefValue value);
+
+  PrefTable _values;
+  std::set<std::string> _changed;
+  std::unique_ptr<PrefsFile> _file;
+  bool _isFailing = false;
+};
+
+}  // namespace cabinet::host

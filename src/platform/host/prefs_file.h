@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+
+#include "platform/host/prefs.h"
+
+struct sqlite3;
+
+namespace cabinet::host {
+
+/// The SQLite file behind `Prefs`. Every failure is a `std::runtime_error`.
+class PrefsFile {
+ public:
+  /// Locks the folder against other copies of the app for as long as it lives.
+  explicit PrefsFile(const std::filesystem::path& folder);
+
+  /// Opens the file and reads it whole; a damaged one is set aside and begun anew.
+  PrefTable Load();
+  /// In one transaction. A key that `values` lacks is deleted.
+  void Store(const std::set<std::string>& keys, const PrefTable& values);
+
+ private:
+  PrefTable OpenAndRead();
+  void SetAside();
+
+  std::filesystem::path _path;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+};
+
+}  // namespace cabinet::host

@@ -1,0 +1,155 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "platform/base/log.h"
+#include "platform/host/input.h"
+#include "platform/host/process.h"
+#include "platform/host/screen.h"
+
+namespace cabinet::host {
+namespace {
+
+constexpr std::uint32_t BAR_COLOR = 0xFF141B2D;
+
+/// With no display SDL falls back on a driver that shows nothing, which nobody asked for.
+bool HasDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+IVec2 DefaultSize() {
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return DESIGN_SIZE;
+  const int roomForTitleBar = 64;
+  return FitScreen({display.w, std::min(display.h - roomForTitleBar, DESIGN_SIZE.y)});
+}
+
+Key KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_0) return DigitKey((code - SDLK_KP_1 + 1) % 10);
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::RETURN;
+    case SDLK_BACKSPACE: return Key::BACKSPACE;
+    case SDLK_DELETE: return Key::DELETE;
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_UP: return Key::UP;
+    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_HOME: return Key::HOME;
+    case SDLK_END: return Key::END;
+    case SDLK_KP_MINUS: return Key::KEYPAD_MINUS;
+    default: return Key::NONE;
+  }
+}
+
+/// Only the keys that edit text repeat: a held back key would close every window.
+bool Repeats(Key key) { return key >= Key::BACKSPACE && key <= Key::DOWN; }
+
+}  // namespace
+
+IVec2 FitScreen(IVec2 windowSize) {
+  const int widest = (windowSize.y * DESIGN_SIZE.x + DESIGN_SIZE.y / 2) / DESIGN_SIZE.y;
+  return glm::max(IVec2(std::min(windowSize.x, widest), windowSize.y), 1);
+}
+
+std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
+  // The picture is made by the processor, and a detour over an emulated GPU only slows it down.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (!HasDisplay()) {
+    Log::Error("@Window found no display to open on");
+    SDL_Quit();
+    return nullptr;
+  }
+  const IVec2 first = size ? *size : DefaultSize();
+  SDL_Window* window =
+      SDL_CreateWindow(Process::inst().productName.c_str(), SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, first.x, first.y, SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    Log::Error("@Window can't open: {}", SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window));
+}
+
+Window::Window(SDL_Window* window) : _window(window) {
+  SDL_SetWindowMinimumSize(window, DESIGN_SIZE.x / 4, DESIGN_SIZE.y / 4);
+  if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+    Screen::inst().dpi = dpi;
+  }
+  Measure();
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(_window);
+  SDL_Quit();
+}
+
+void Window::Poll() {
+  const Screen& screen = Screen::inst();
+  if (std::exchange(_isFullScreen, screen.fullScreen) != screen.fullScreen) {
+    SDL_SetWindowFullscreen(_window, screen.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if (std::exchange(_isKeptAwake, screen.keepAwake) != screen.keepAwake) {
+    screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+// SDL reports the first finger as the mouse.
+void Window::Handle(const SDL_Event& event) {
+  using enum InputEvent::Type;
+  Input& input = Input::inst();
+  switch (event.type) {
+    case SDL_QUIT: return Process::inst().Quit();
+    case SDL_MOUSEMOTION:
+      _pointer = IVec2(event.motion.x, event.motion.y) - _offset;
+      return input.Push({MOVE, _pointer});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      _pointer = IVec2(event.button.x, event.button.y) - _offset;
+      return input.Push({event.button.state == SDL_PRESSED ? PRESS : RELEASE, _pointer});
+    case SDL_MOUSEWHEEL: return input.Push({WHEEL, _pointer, -event.wheel.preciseY});
+    case SDL_TEXTINPUT: return input.Push({.type = TEXT, .text = event.text.text});
+    case SDL_KEYDOWN: {
+      const Key key = KeyOf(event.key.keysym.sym);
+      if (key == Key::NONE || (event.key.repeat && !Repeats(key))) return;
+      return input.Push({.type = KEY, .key = key});
+    }
+    case SDL_WINDOWEVENT:
+      _isMinimised = SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+      _needsPicture = true;
+      return Measure();
+  }
+}
+
+void Window::Measure() {
+  IVec2 size;
+  SDL_GetWindowSize(_window, &size.x, &size.y);
+  Screen::inst().size = FitScreen(size);
+  _offset = (size - Screen::inst().size) / 2;
+}
+
+void Window::Present(const std::uint32_t* pixels, IVec2 size) {
+  SDL_Surface* target = SDL_GetWindowSurface(_window);
+  if (!target) return;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(pixels), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGB888);
+  if (std::exchange(_needsPicture, false)) SDL_FillRect(target, nullptr, BAR_COLOR);
+  SDL_Rect place{_offset.x, _offset.y, size.x, size.y};
+  SDL_BlitSurface(picture, nullptr, target, &place);
+  SDL_FreeSurface(picture);
+  SDL_UpdateWindowSurface(_window);
+}
+
+}  // namespace cabinet::host

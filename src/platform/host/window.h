@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/base/vector.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace cabinet::host {
+
+/// The part of a window of that size that the app fills: all of it, unless it is wider than the
+/// design's shape.
+IVec2 FitScreen(IVec2 windowSize);
+
+/// The app's window on the desktop.
+class Window {
+ public:
+  /// Without a size, the design's shape is fitted to the display. Null, after logging why, when
+  /// there is no display.
+  static std::unique_ptr<Window> Open(std::optional<IVec2> size);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// Passes on what happened to `Input`, `Screen` and `Process` (closing the window, SIGINT and
+  /// SIGTERM ask it to quit), and acts on the screen's wishes.
+  void Poll();
+  bool IsMinimised() const { return _isMinimised; }
+  /// Whether it has lost its picture since the last `Present`.
+  bool NeedsPicture() const { return _needsPicture; }
+
+  /// Shows rows of 0xAARRGGBB pixels, centred between bars.
+  void Present(const std::uint32_t* pixels, IVec2 size);
+
+ private:
+  explicit Window(SDL_Window* window);
+  void Handle(const SDL_Event& event);
+  void Measure();
+
+  SDL_Window* _window;
+  /// Of the screen's corner in the window, and of the pointer on the screen.
+  IVec2 _offset{}, _pointer{};
+  bool _isMinimised = false;
+  bool _needsPicture = true;
+  bool _isFullScreen = false;
+  bool _isKeptAwake = false;
+};
+
+}  // namespace cabinet::host
