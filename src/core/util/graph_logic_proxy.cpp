@@ -18,7 +18,9 @@ constexpr float TOLERANCE = 0.00001f;
 int Count(const auto& list) { return static_cast<int>(list.size()); }
 
 /// The index wraps at both ends.
-Position2D At(const Shape& shape, int index) { return shape[(index + Count(shape)) % Count(shape)]; }
+Position2D At(const Shape& shape, int index) {
+  return shape[(index + Count(shape)) % Count(shape)];
+}
 
 /// `count` vertices, from `first` on.
 Shape Walk(const Shape& shape, int first, int count) {
@@ -167,7 +169,8 @@ void MergeShape(Shape& lstVertex1, const Shape& lstVertex2) {
 
 void DeleteUselessVertex(Shape& lstVertex) {
   for (int i = 0; i < Count(lstVertex); ++i) {
-    const Position2D before = At(lstVertex, i - 1), here = lstVertex[i], after = At(lstVertex, i + 1);
+    const Position2D before = At(lstVertex, i - 1), here = lstVertex[i],
+                     after = At(lstVertex, i + 1);
     if (here == before || here == after || (here.x == before.x && here.x == after.x) ||
         Slope(before, here) == Slope(here, after)) {
       lstVertex.erase(lstVertex.begin() + i);

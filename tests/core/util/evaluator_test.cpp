@@ -15,8 +15,14 @@ void ExpectValues(std::initializer_list<Case> cases) {
 }
 
 TEST(Evaluator, FollowsPriorityAndGroupsFromTheLeft) {
-  ExpectValues({{"1+2*3", 7}, {"2*(3+4)", 14}, {"-5+3", -2}, {"8-2-1", 5}, {"2^3^2", 64},
-                {"2*10%4", 4}, {"(-7)%4", -3}, {"1,000.5 coins * 2", 2001}});
+  ExpectValues({{"1+2*3", 7},
+                {"2*(3+4)", 14},
+                {"-5+3", -2},
+                {"8-2-1", 5},
+                {"2^3^2", 64},
+                {"2*10%4", 4},
+                {"(-7)%4", -3},
+                {"1,000.5 coins * 2", 2001}});
 }
 
 TEST(Evaluator, ForgivesAZeroDivisorAndAMissingOperand) {

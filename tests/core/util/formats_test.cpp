@@ -13,9 +13,14 @@ TEST(NumberTool, ShortensDownwards) {
     int number;
     const char* text;
   };
-  for (auto [number, text] : {Case{-123456, "-123,456"}, {999, "999"}, {9999, "9,999"},
-                              {10000, "10.0K"}, {12399, "12.3K"}, {9999999, "9,999.9K"},
-                              {10000000, "10.0M"}, {2147483647, "2,147.4M"}}) {
+  for (auto [number, text] : {Case{-123456, "-123,456"},
+                              {999, "999"},
+                              {9999, "9,999"},
+                              {10000, "10.0K"},
+                              {12399, "12.3K"},
+                              {9999999, "9,999.9K"},
+                              {10000000, "10.0M"},
+                              {2147483647, "2,147.4M"}}) {
     EXPECT_EQ(NumberTool::FormatShortNumber(number), text);
   }
 }

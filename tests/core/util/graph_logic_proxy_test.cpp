@@ -37,8 +37,11 @@ TEST(GraphLogicProxy, OnlyShapesThatShareAStretchOfEdgeMerge) {
     Shape other;
     std::size_t left;
   };
-  for (const auto& [other, left] : {Case{Square(2, 0), 1}, {Square(1, 2), 1}, {Square(2, 2), 2},
-                                    {Square(5, 0), 2}, {Square(0, 0), 2}}) {
+  for (const auto& [other, left] : {Case{Square(2, 0), 1},
+                                    {Square(1, 2), 1},
+                                    {Square(2, 2), 2},
+                                    {Square(5, 0), 2},
+                                    {Square(0, 0), 2}}) {
     Tiling tiling{Square(0, 0), other};
     MergeShape(tiling, 1);
     EXPECT_EQ(tiling.size(), left);
