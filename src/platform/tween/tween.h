@@ -5,28 +5,14 @@
 
 #include "platform/base/delegate.h"
 #include "platform/base/object.h"
+#include "platform/base/weak_owner.h"
 #include "platform/tween/ease.h"
 
 namespace cabinet {
 
 /// What a tween belongs to. The tween ends, without completing, once its target is disposed or
 /// freed, so its lambdas may capture the target freely.
-class TweenTarget {
- public:
-  TweenTarget(std::nullptr_t = nullptr) {}
-  TweenTarget(const Tracked* target) : _target(target), _isSet(target) {}
-  TweenTarget(const Object* target) : _target(target), _object(target), _isSet(target) {}
-  template <class T>
-  TweenTarget(const Handle<T>& target) : TweenTarget(target.Get()) {}
-
-  bool Is(const Tracked* target) const { return target && _target.Get() == target; }
-  bool IsGone() const { return _isSet && (!_target || (_object && _object->IsDisposed())); }
-
- private:
-  Handle<const Tracked> _target;
-  const Object* _object = nullptr;
-  bool _isSet = false;
-};
+using TweenTarget = WeakOwner;
 
 enum class LoopType { RESTART, YOYO };
 
