@@ -1,0 +1,89 @@
+#include "progress/daily_data_model.h"
+
+#include "platform/host/calendar.h"
+#include "progress/prefs_def.h"
+#include "progress/stored_json.h"
+
+namespace cabinet {
+namespace {
+
+constexpr int DAILY_VIDEOS = 5;
+
+void ForEachField(auto& data, auto visit) {
+  visit("dayOfYear", data.dayOfYear);
+  visit("dailyVideo", data.dailyVideo);
+  visit("consecutiveDay", data.consecutiveDay);
+  visit("totalDay", data.totalDay);
+  visit("isShowedScoreAuto", data.isShowedScoreAuto);
+  visit("inGameWatchVideoCnt", data.inGameWatchVideoCnt);
+  visit("adNativeInterstitialTrapCnt", data.adNativeInterstitialTrapCnt);
+  visit("fbNativeAdTrapCnt", data.fbNativeAdTrapCnt);
+  visit("rouletteCoinNotWatchAd", data.rouletteCoinNotWatchAd);
+}
+
+DailyData ReadDailyData(const Json& json) {
+  DailyData data;
+  ForEachField(data, [&](const char* name, auto& field) { field = json.Get(name, field); });
+  Require(data.dayOfYear >= 1 && data.dayOfYear <= 366, "{} is not a day", data.dayOfYear);
+  return data;
+}
+
+/// The gap is negative across New Year, which leaves the streak as it is.
+DailyData TurnOver(const DailyData& old, int today) {
+  const int gap = today - old.dayOfYear;
+  return {.dayOfYear = today,
+          .dailyVideo = DAILY_VIDEOS,
+          .consecutiveDay = gap >= 2 ? 0 : old.consecutiveDay + (gap == 1 ? 1 : 0),
+          .totalDay = old.totalDay + 1};
+}
+
+}  // namespace
+
+void DailyDataModel::Init() {
+  const int today = host::Calendar::inst().Now().DayOfYear();
+  const auto stored = ReadStoredJson(PrefsDef::DAILY_DATA, ReadDailyData);
+  if (stored && stored->dayOfYear == today) {
+    _dailyData = *stored;
+    return;
+  }
+  _dailyData = TurnOver(stored.value_or(DailyData{.dayOfYear = today, .consecutiveDay = 1}), today);
+  SaveDailyData();
+  AnnounceLogin();
+}
+
+void DailyDataModel::AnnounceLogin() {
+  auto& prefs = host::Prefs::inst();
+  const int streak = _dailyData.consecutiveDay;
+  if (streak <= prefs.GetInt(PrefsDef::CONSECUTIVE_DAY)) return SendEvent(DailyEvent::DAILY_LOGIN);
+  prefs.SetInt(PrefsDef::CONSECUTIVE_DAY, streak);
+  SendEvent(DailyEvent::DAILY_LOGIN, streak);
+}
+
+void DailyDataModel::SaveDailyData() const {
+  Json json = Json::Object();
+  ForEachField(_dailyData, [&](const char* name, auto field) { json.Set(name, field); });
+  host::Prefs::inst().SetString(PrefsDef::DAILY_DATA, json.Dump());
+}
+
+void DailyDataModel::WatchOneVideoInGame() {
+  ++_dailyData.inGameWatchVideoCnt;
+  SaveDailyData();
+  SendEvent(DailyEvent::IN_GAME_WATCH_VIDEO_UPDATE);
+}
+
+void DailyDataModel::SetRouletteCoinNotWatchAd(int count) {
+  _dailyData.rouletteCoinNotWatchAd = count;
+  SaveDailyData();
+}
+
+void DailyDataModel::OnNativeInterstitialDailyTrap() {
+  ++_dailyData.adNativeInterstitialTrapCnt;
+  SaveDailyData();
+}
+
+void DailyDataModel::OnFbNativeAdDailyTrap() {
+  ++_dailyData.fbNativeAdTrapCnt;
+  SaveDailyData();
+}
+
+}  // namespace cabinet

@@ -1,0 +1,107 @@
+#include "progress/stage_model.h"
+
+#include <algorithm>
+
+#include "core/util/serialization.h"
+#include "progress/lobby_model.h"
+#include "progress/prefs_def.h"
+#include "progress/remote_save_manager.h"
+#include "progress/stored_json.h"
+
+namespace cabinet {
+namespace {
+
+/// Takes whatever is stored, so that one bad record does not cost the player the others.
+struct UncheckedRecord {
+  static UncheckedRecord FromJson(const Json& json) { return {json}; }
+  Json json;
+};
+
+StageModel::Records LoadRecords(const std::string& prefsKey) {
+  StageModel::Records records;
+  const auto stored = ReadStoredJson(prefsKey, Serialization<std::string, UncheckedRecord>::FromJson);
+  if (!stored) return records;
+  for (const auto& [key, record] : stored->ToDictionary()) {
+    try {
+      records.Set(key, StageRecord::FromJson(record.json));
+    } catch (const DataError& error) {
+      Log::Error("@StageModel skips record {} of \"{}\": {}", key, prefsKey, error.what());
+      SetAsideStoredText(prefsKey);
+    }
+  }
+  return records;
+}
+
+}  // namespace
+
+std::string StageModel::GetGameRecordKey(GameName gameName) {
+  switch (gameName) {
+    case GameName::ONE_LINE: return PrefsDef::ONE_LINE;
+    case GameName::COLOR_FILL: return PrefsDef::COLOR_FILL;
+    case GameName::PLUMBER: return PrefsDef::PLUMBER;
+    case GameName::MAZE_DASH: return PrefsDef::MAZE_DASH;
+    case GameName::TANGRAM: return PrefsDef::TANGRAM;
+    case GameName::SUDOKU: return PrefsDef::SUDOKU;
+    case GameName::ESCAPE: return PrefsDef::ESCAPE;
+    default: return EnumName(gameName);
+  }
+}
+
+StageModel::Records* StageModel::FindRecords(GameName gameName) {
+  if (std::ranges::count(LobbyModel::inst().lstGames, gameName) == 0) return nullptr;
+  const auto [entry, isNew] = _dicGameStageRecord.try_emplace(gameName);
+  if (isNew) entry->second = LoadRecords(GetGameRecordKey(gameName));
+  return &entry->second;
+}
+
+int StageModel::CountRecords(GameName gameName) {
+  const Records* records = FindRecords(gameName);
+  return records ? static_cast<int>(records->size()) : 0;
+}
+
+std::optional<StageRecord> StageModel::GetRecord(GameName gameName, int level, int stage) {
+  const Records* records = FindRecords(gameName);
+  const StageRecord* record = records ? records->Find(GetRecordKey(level, stage)) : nullptr;
+  return record ? std::optional(*record) : std::nullopt;
+}
+
+bool StageModel::HasPassed(GameName name, GameMode mode, int stage) {
+  return GetRecord(name, LevelOf(mode), stage).has_value();
+}
+
+void StageModel::UpdateRecord(GameName gameName, int level, int stage, int passSecond) {
+  const auto best = GetRecord(gameName, level, stage);
+  if (!best || passSecond < best->t) ForceUpdateRecord(gameName, {level, stage, passSecond});
+}
+
+void StageModel::ForceUpdateRecord(GameName gameName, const StageRecord& newRecord,
+                                   bool saveToRemote) {
+  Records* records = FindRecords(gameName);
+  if (!records) return;
+  records->Set(newRecord.Key(), newRecord);
+  SaveRecord(gameName, newRecord, saveToRemote);
+}
+
+void StageModel::SaveRecord(GameName gameName, const StageRecord& stageRecord, bool saveToRemote) {
+  Store(gameName);
+  if (saveToRemote) RemoteSaveManager::inst().SaveOneStageRecord(gameName, stageRecord);
+}
+
+void StageModel::DeleteRecord(GameName gameName, int level, int stage, bool saveToRemote) {
+  Records* records = FindRecords(gameName);
+  if (!records) return;
+  records->Remove(GetRecordKey(level, stage));
+  Store(gameName);
+  if (saveToRemote) RemoteSaveManager::inst().DeleteOneStageRecord(gameName, level, stage);
+}
+
+void StageModel::ClearAllData() {
+  for (const GameName game : LobbyModel::inst().lstGames) _dicGameStageRecord[game].clear();
+}
+
+void StageModel::Store(GameName gameName) {
+  const Serialization<std::string, StageRecord> stored(_dicGameStageRecord[gameName]);
+  host::Prefs::inst().SetString(GetGameRecordKey(gameName), stored.ToJson().Dump());
+}
+
+}  // namespace cabinet
