@@ -4,10 +4,9 @@
 
 #include "ads/ad_global_def.h"
 #include "ads/ad_trader.h"
-#include "lobby/mission/mission_manager.h"
+#include "core/message.h"
 #include "progress/char_model.h"
 #include "progress/diff_config.h"
-#include "progress/game_manager.h"
 
 namespace cabinet::AdLabor {
 
@@ -16,7 +15,6 @@ using namespace AdSceneName;
 void ShowVideoAd(std::string_view sceneName, DelegateDef::calleeBool2Void calleeVideoClose) {
   const auto onClose = [scene = std::string(sceneName), calleeVideoClose](bool isReward) {
     ADTrader::inst().Load(scene);
-    if (isReward) MissionManager::inst().AddCheckCount(MissionCheckType::WATCH_VIDEO_AD, 1);
     calleeVideoClose(isReward);
   };
   ADTrader::inst().Show(sceneName, DelegateDef::calleeBool2Void(UNOWNED, onClose));
@@ -57,6 +55,6 @@ void OnAppStartCheck() {
   trader.Load(SCN_VIDEO_TIMEGIFT);
 }
 
-void OnVideoStateChange(bool avaiable) { GameManager::inst().OnVideoStateChange(avaiable); }
+void OnVideoStateChange(bool avaiable) { Message::Send(MsgType::AD_VIDEO_STATE_CHANGE, avaiable); }
 
 }  // namespace cabinet::AdLabor

@@ -100,8 +100,9 @@ void GameAnalytics::CollectNotiEvent(Text type) {
   Log::Info("CollectNotiEvent with type:{}", type);
 }
 
-void GameAnalytics::CollectAdData(Text strEvent, Text source, Text unit, Text reason, double loadSec,
-                                  Whole game, Whole fcnt, Whole ftotal, Text scene, Text group) {
+void GameAnalytics::CollectAdData(Text strEvent, Text source, Text unit, Text reason,
+                                  double loadSec, Whole game, Whole fcnt, Whole ftotal, Text scene,
+                                  Text group) {
   Record record{{"source", source}, {"unit", unit}};
   if (!reason.empty()) record.Set("reason", reason);
   if (loadSec != -1) record.Set("load_sec", loadSec);

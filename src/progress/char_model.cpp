@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/asset_manager.h"
 #include "core/global_data.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "platform/host/prefs.h"
+#include "progress/load_text.h"
 #include "progress/prefs_def.h"
 #include "progress/remote_save_manager.h"
 
@@ -21,8 +21,8 @@ host::Prefs& Store() { return host::Prefs::inst(); }
 /// A random one, with the version and variant bits of its kind.
 std::string NewGuid() {
   const std::uint64_t high = Instance<Random>().Next(), low = Instance<Random>().Next();
-  return Format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                low >> 50 | 0x8000, low & 0xFFFF'FFFF'FFFF);
+  return Format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF,
+                high & 0xFFF, low >> 50 | 0x8000, low & 0xFFFF'FFFF'FFFF);
 }
 
 OrderedMap<std::string, CharLevelData> ReadLevelTable(const Json& json) {
@@ -58,7 +58,7 @@ void CharModel::ConvertTipsToGold() {
 
 void CharModel::LoadLevelData() {
   static constexpr char ERROR[] = "load level data error!!!";
-  const auto text = AssetManager::LoadText("bundle/levelData");
+  const auto text = LoadText("bundle/levelData");
   if (!text) return Log::Error(ERROR);
   if (auto table = ReadJson(*text, ERROR, ReadLevelTable)) dicLevelData = std::move(*table);
   for (const auto& [key, row] : dicLevelData) maxLevel = std::max(maxLevel, row.level);
@@ -112,7 +112,9 @@ void CharModel::SetGameTheme(GameTheme theme) {
 
 int CharModel::FreeTipCnt() const { return Store().GetInt(PrefsDef::FREE_TIPS_USED_CNT); }
 
-void CharModel::CostFreeTipOnce() { Store().SetInt(PrefsDef::FREE_TIPS_USED_CNT, FreeTipCnt() + 1); }
+void CharModel::CostFreeTipOnce() {
+  Store().SetInt(PrefsDef::FREE_TIPS_USED_CNT, FreeTipCnt() + 1);
+}
 
 void CharModel::UpdateLastRewardTime(int day, bool saveToRemote) {
   _lastRewardDay = day;

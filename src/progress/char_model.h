@@ -42,8 +42,8 @@ namespace ChName {
 inline constexpr char CH[] = "store";
 }
 
-/// The player record. Everything is read from the preference store when it is made and written as it
-/// changes, except level and experience, which the lobby works out from the stages won.
+/// The player record. Everything is read from the preference store when it is made and written as
+/// it changes, except level and experience, which the lobby works out from the stages won.
 class CharModel : public ModelBase, public Singleton<CharModel> {
  public:
   CharModel() { InitModel(); }

@@ -29,8 +29,8 @@ struct GameBrief {
   GameName name{};
   /// The companion shown as the second tab of the mode list; `name` when there is none.
   GameName extendGame{};
-  /// Offered after a win, when this game has exactly `recommendNeedLevel` records and that one fewer
-  /// than `recommendGameLevelMax`; `name` when there is none.
+  /// Offered after a win, when this game has exactly `recommendNeedLevel` records and that one
+  /// fewer than `recommendGameLevelMax`; `name` when there is none.
   GameName recommendGame{};
   int recommendNeedLevel = 0;
   int recommendGameLevelMax = 0;

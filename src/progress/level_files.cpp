@@ -6,7 +6,8 @@
 namespace cabinet {
 
 std::string ModeResourcePath(GameName game, GameMode mode) {
-  return Format("GameLevelData/{0}/{1}", LobbyUtils::GetGameLevelDataFolderName(game), LevelOf(mode));
+  return Format("GameLevelData/{0}/{1}", LobbyUtils::GetGameLevelDataFolderName(game),
+                LevelOf(mode));
 }
 
 }  // namespace cabinet

@@ -56,7 +56,8 @@ class LobbyModel : public ModelBase, public Singleton<LobbyModel> {
   int FetchPassModeCount(GameName name) const;
   void ClearAllPassStageNum();
 
-  /// How many stages of the mode may be entered: none, the free ones or all. Stores what it works out.
+  /// How many stages of the mode may be entered: none, the free ones or all. Stores what it works
+  /// out.
   int GetUnlockCount(GameName gameName, GameMode gameMode);
   void SaveUnlockCount(GameName gameName, GameMode gameMode, int unlockCount,
                        bool saveToRemote = true);

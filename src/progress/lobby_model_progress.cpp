@@ -52,7 +52,8 @@ void LobbyModel::SavePassStageNum(int passStage) {
 
 int LobbyModel::FetchPassCount(GameName name) const {
   int count = 0;
-  for (const LevelInfo& info : GetGameBrief(name).arrInfos) count += GetPassStageNum(name, info.mode);
+  for (const LevelInfo& info : GetGameBrief(name).arrInfos)
+    count += GetPassStageNum(name, info.mode);
   return count;
 }
 

@@ -50,7 +50,8 @@ void OpenGameStage(GameMode mode = GameMode::DEF, GameName name = GameName::DEF)
 /// Selects the stage and starts it; −1 is the selected one. No lock is looked at.
 void JoinGame(int stageNum = -1, GameMode mode = GameMode::DEF, GameName name = GameName::DEF,
               bool fromVideoClose = false);
-/// Starts the stage after the selected one, in the next mode if need be, or else calls `calleeFail`.
+/// Starts the stage after the selected one, in the next mode if need be, or else calls
+/// `calleeFail`.
 void JoinNextStage(const Action& calleeFail = {}, bool fromVideoClose = false);
 bool IsInLobby();
 void CloseAllWindowInLobby();
@@ -59,9 +60,9 @@ void RestartGame();
 /// Loads the scene over the next frames, behind the wait layer.
 void LoadScene(std::string_view scene);
 
-/// Opens the level-complete window, and after a mode's last stage the all-pass dialog. `gameLevel` is
-/// the mode's level number. `isLevelRewardPaid` is false when a level-up is left for the player to
-/// collect there.
+/// Opens the level-complete window, and after a mode's last stage the all-pass dialog. `gameLevel`
+/// is the mode's level number. `isLevelRewardPaid` is false when a level-up is left for the player
+/// to collect there.
 void OpenFinishWindow(GameName name, int gameDuration, int gameLevel, int gameStage,
                       bool isFirstFinish, int oldLevel, int oldExp, bool isLevelRewardPaid = false);
 

@@ -46,6 +46,16 @@ std::vector<T> SplitPieces(const std::string& text) {
   return values;
 }
 
+bool SetAside(const std::filesystem::path& file) {
+  std::error_code error;
+  std::string aside;
+  for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n) {
+    aside = Format("{}.damaged-{}", file.string(), n);
+  }
+  std::filesystem::rename(file, aside, error);
+  return !error;
+}
+
 }  // namespace
 
 PrefsManager::PrefsManager() : PrefsManager(host::Process::inst().dataFolder) {}
@@ -106,7 +116,9 @@ std::vector<int> PrefsManager::GetIntArray(Key key) { return SplitPieces<int>(Ge
 std::vector<PrefsManager::Uint> PrefsManager::GetUintArray(Key key) {
   return SplitPieces<Uint>(GetString(key));
 }
-std::vector<float> PrefsManager::GetFloatArray(Key key) { return SplitPieces<float>(GetString(key)); }
+std::vector<float> PrefsManager::GetFloatArray(Key key) {
+  return SplitPieces<float>(GetString(key));
+}
 std::vector<bool> PrefsManager::GetBoolArray(Key key) { return SplitPieces<bool>(GetString(key)); }
 
 void PrefsManager::DeleteKey(Key key) {

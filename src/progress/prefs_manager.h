@@ -14,8 +14,8 @@ namespace cabinet {
 /// Typed values kept in one JSON file of the data folder, scrambled if wanted. It stands beside the
 /// preference store, which is where the app keeps its own saves.
 ///
-/// A file that cannot be read is set aside and begun anew. A name that would leave the data folder is
-/// logged, and no file is touched.
+/// A file that cannot be read is set aside and begun anew. A name that would leave the data folder
+/// is logged, and no file is touched.
 class PrefsManager : public Singleton<PrefsManager> {
  public:
   using Key = std::string_view;

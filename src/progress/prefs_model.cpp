@@ -32,7 +32,8 @@ std::string PrefsModel::ToJson() const {
   Json json = Json::Object();
   ForEachType(*this, [&](const char* name, const auto& items) {
     Json list = Json::Array();
-    for (const auto& [key, value] : items) list.Push(Json::Object({{"Key", key}, {"Value", value}}));
+    for (const auto& [key, value] : items)
+      list.Push(Json::Object({{"Key", key}, {"Value", value}}));
     json.Set(name, std::move(list));
   });
   return json.Dump();

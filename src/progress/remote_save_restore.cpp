@@ -42,13 +42,13 @@ void RestoreRecords(GameName game, const std::vector<StageRecord>& records) {
     StageModel::inst().ForceUpdateRecord(game, record, false);
     ++countByLevel[record.lv];
   }
-  for (const auto [level, count] : countByLevel) {
+  for (const auto& [level, count] : countByLevel) {
     LobbyModel::inst().SavePassStageNum(game, ModeOfLevel(level), count, true);
   }
 }
 
 void RestoreUnlockCounts(const std::vector<LockInfoStruct>& infos) {
-  for (const auto [game, mode, count] : infos) {
+  for (const auto& [game, mode, count] : infos) {
     LobbyModel::inst().SaveUnlockCount(game, mode, count, false);
   }
 }
@@ -100,7 +100,8 @@ bool DiffersFromLocal(const Json& json) {
   if (!gold || gold->As<int>() != CharModel::inst().gold()) return true;
   return std::ranges::any_of(RESTORED_GAMES, [&](GameName game) {
     const Json* records = json.Find(StageModel::GetGameRecordKey(game));
-    return (records ? std::ssize(records->Members()) : 0) != LobbyModel::inst().FetchPassCount(game);
+    return (records ? std::ssize(records->Members()) : 0) !=
+           LobbyModel::inst().FetchPassCount(game);
   });
 }
 

@@ -19,7 +19,8 @@ struct UncheckedRecord {
 
 StageModel::Records LoadRecords(const std::string& prefsKey) {
   StageModel::Records records;
-  const auto stored = ReadStoredJson(prefsKey, Serialization<std::string, UncheckedRecord>::FromJson);
+  const auto stored =
+      ReadStoredJson(prefsKey, Serialization<std::string, UncheckedRecord>::FromJson);
   if (!stored) return records;
   for (const auto& [key, record] : stored->ToDictionary()) {
     try {

@@ -12,8 +12,8 @@
 namespace cabinet {
 
 /// Which stages have been won, and in what time. Only the games of `LobbyModel::lstGames` have
-/// records. A game's are read from the preference store when first asked for, and written back whole
-/// on every change. `level` is a mode's level number.
+/// records. A game's are read from the preference store when first asked for, and written back
+/// whole on every change. `level` is a mode's level number.
 class StageModel : public ModelBase, public Singleton<StageModel> {
  public:
   /// By record key, oldest first.
