@@ -5,6 +5,7 @@
 #include "ads/ad_global_def.h"
 #include "ads/ad_trader.h"
 #include "core/message.h"
+#include "lobby/mission/mission_manager.h"
 #include "progress/char_model.h"
 #include "progress/diff_config.h"
 
@@ -15,6 +16,7 @@ using namespace AdSceneName;
 void ShowVideoAd(std::string_view sceneName, DelegateDef::calleeBool2Void calleeVideoClose) {
   const auto onClose = [scene = std::string(sceneName), calleeVideoClose](bool isReward) {
     ADTrader::inst().Load(scene);
+    if (isReward) MissionManager::inst().AddCheckCount(MissionCheckType::WATCH_VIDEO_AD);
     calleeVideoClose(isReward);
   };
   ADTrader::inst().Show(sceneName, DelegateDef::calleeBool2Void(UNOWNED, onClose));
