@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/host/device.h"
 
 namespace cabinet {
 
@@ -26,5 +27,28 @@ std::string LangueDef::GetLangueName(std::string_view code) {
 }
 
 bool LangueTool::IsRTL(std::string_view code) { return code == LangueCode::AR; }
+
+std::string LangueTool::GetSystemDefaultLangue() {
+  using enum host::SystemLanguage;
+  using namespace LangueCode;
+  switch (host::Device::inst().language) {
+    case ARABIC: return AR;
+    case CHINESE:
+    case CHINESE_SIMPLIFIED: return ZH_CN;
+    case CHINESE_TRADITIONAL: return ZH_TW;
+    case FRENCH: return FR;
+    case GERMAN: return DE;
+    case INDONESIAN: return ID;
+    case ITALIAN: return IT;
+    case JAPANESE: return JA;
+    case KOREAN: return KO;
+    case PORTUGUESE: return PT;
+    case RUSSIAN: return RU;
+    case SPANISH: return ES;
+    case THAI: return TH;
+    case VIETNAMESE: return VI;
+    default: return EN_US;
+  }
+}
 
 }  // namespace cabinet

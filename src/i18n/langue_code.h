@@ -49,6 +49,8 @@ std::string GetLangueName(std::string_view code);
 namespace LangueTool {
 
 bool IsRTL(std::string_view code);
+/// The code for the device's language: English unless we have that language.
+std::string GetSystemDefaultLangue();
 
 }  // namespace LangueTool
 
