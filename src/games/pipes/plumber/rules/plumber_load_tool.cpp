@@ -2,6 +2,7 @@
 
 #include "core/editor_files.h"
 #include "games/pipes/plumber/rules/plumber_save_tool.h"
+#include "progress/game_level_data_tool.h"
 
 namespace cabinet::plumber {
 namespace {
@@ -16,6 +17,14 @@ std::optional<Record> Stamped(std::optional<Record> record, int mode, int level)
 }
 
 }  // namespace
+
+std::optional<PlumberLevel> PlumberLoadTool::LoadLevel(GameName gameName, GameMode mode, int level) {
+  const auto text = GameLevelDataTool::ReadLevelText({gameName, mode, level});
+  auto read = text ? ParsePlumberLevel(*text) : std::nullopt;
+  if (!read) return std::nullopt;
+  return PlumberLevel{Stamped(std::move(read->board), LevelOf(mode), level),
+                      Stamped(std::move(read->answer), LevelOf(mode), level)};
+}
 
 std::optional<PlumberLevelData> PlumberLoadTool::LoadLevelFromRes(int mode, int level) {
   const auto text = EditorFiles::Read(PlumberSaveTool::LevelPath(mode, level));
