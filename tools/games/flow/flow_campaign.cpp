@@ -14,15 +14,8 @@ struct Batch {
 
 constexpr int CANDIDATES_PER_LEVEL = 4;
 
-/// Begins a mode in which the batches are mixed by rising difficulty, after an optional first level.
-void AddMode(levels::Campaign& campaign, std::initializer_list<Batch> batches,
-             const std::optional<FlowLevelData>& lesson = std::nullopt) {
-  campaign.BeginMode();
-  if (lesson) {
-    std::vector<Path> paths;
-    for (const FlowAnswerData& answer : lesson->lstAnswer) paths.push_back(answer.lstGridIndex);
-    campaign.Add({ToText(*lesson), RateWeave(LaneGraph(*lesson), paths).difficulty});
-  }
+/// Adds the batches' levels, mixed by rising difficulty.
+void Add(levels::Campaign& campaign, std::initializer_list<Batch> batches) {
   std::vector<levels::Candidate> chosen;
   for (const Batch& batch : batches) {
     const auto made =
@@ -33,26 +26,29 @@ void AddMode(levels::Campaign& campaign, std::initializer_list<Batch> batches,
   campaign.AddRising(std::move(chosen));
 }
 
-FlowLevelData Lesson(std::vector<FlowAnswerData> answers, std::vector<int> bridges = {}) {
-  return {.levelType = bridges.empty() ? FlowLevelType::Rect : FlowLevelType::Briedges,
-          .width = 5,
-          .height = 5,
-          .lstGridData = std::vector(25, FlowGridState::Normal),
-          .lstBridgeIndex = std::move(bridges),
-          .lstAnswer = std::move(answers)};
+void AddMode(levels::Campaign& campaign, std::initializer_list<Batch> batches) {
+  campaign.BeginMode();
+  Add(campaign, batches);
+}
+
+/// The level of the hand guide: a straight path first, then ones that turn.
+levels::Candidate FirstLevel() {
+  const FlowLevelData level{.width = 5,
+                            .height = 5,
+                            .lstGridData = std::vector(25, FlowGridState::Normal),
+                            .lstAnswer = {{{0, 1, 2, 3, 4}},
+                                          {{5, 10, 15, 20, 21}},
+                                          {{6, 7, 8, 9, 14}},
+                                          {{16, 11, 12, 13}},
+                                          {{17, 18, 19}},
+                                          {{22, 23, 24}}}};
+  return {ToText(level), RateLevel(level).difficulty};
 }
 
 void MakeClassic(levels::Campaign& campaign) {
-  AddMode(campaign,
-          {{8, {{5, 5}, 5, 5}, 0, 0.8},
-           {13, {{5, 5}, 4, 5, 10}, 0.1},
-           {18, {{6, 6}, 5, 6}, 0, 0.8}},
-          Lesson({{{0, 1, 2, 3, 4}},
-                  {{5, 10, 15, 20, 21}},
-                  {{6, 7, 8, 9, 14}},
-                  {{16, 11, 12, 13}},
-                  {{17, 18, 19}},
-                  {{22, 23, 24}}}));
+  campaign.BeginMode();
+  campaign.Add(FirstLevel());
+  Add(campaign, {{8, {{5, 5}, 5, 5}, 0, 0.8}, {13, {{5, 5}, 4, 5, 10}, 0.1}, {18, {{6, 6}, 5, 6}, 0, 0.8}});
   AddMode(campaign, {{14, {{6, 6}, 5, 6, 30}, 0.5},
                      {6, {{6, 6, SQUARES, 1}, 4, 5, 30}, 0.5},
                      {20, {{7, 7}, 6, 7, 5}, 0.1, 0.9}});
@@ -71,15 +67,10 @@ void MakeClassic(levels::Campaign& campaign) {
 
 void MakeExtended(levels::Campaign& campaign) {
   AddMode(campaign,
-          {{11, {{5, 5, SQUARES, 0, 1}, 4, 5}, 0},
+          {{12, {{5, 5, SQUARES, 0, 1}, 4, 5}, 0},
            {14, {{6, 6, SQUARES, 0, 1}, 5, 6, 5}, 0.1},
            {10, {{6, 6, SQUARES, 0, 2}, 5, 6, 20}},
-           {14, {{7, 7, SQUARES, 0, 1}, 6, 7, 10}, 0.1, 0.9}},
-          Lesson({{{6, 11, 12, 13, 18}},
-                  {{8, 7, 12, 17, 16}},
-                  {{20, 15, 10, 5, 0, 1, 2, 3}},
-                  {{4, 9, 14, 19, 24, 23, 22, 21}}},
-                 {12}));
+           {14, {{7, 7, SQUARES, 0, 1}, 6, 7, 10}, 0.1, 0.9}});
   AddMode(campaign, {{10, {{7, 7, SQUARES, 0, 2}, 5, 8, 50}},
                      {6, {{7, 7, SQUARES, 0, 3}, 5, 8, 50}},
                      {12, {{8, 8, SQUARES, 0, 2}, 7, 9, 50}},

@@ -11,13 +11,6 @@ using levels::Level;
 
 FlowLevelData Read(const Level& level) { return levels::Readable(ParseFlowLevel(level.text)); }
 
-FlowRating RateLevel(const FlowLevelData& level) {
-  std::vector<Path> paths;
-  for (const FlowAnswerData& answer : level.lstAnswer) paths.push_back(answer.lstGridIndex);
-  return RateWeave(LaneGraph(level), paths);
-}
-
-/// A path's cells touch only their neighbours on it, so each has two at most.
 bool RunsAlongsideItself(const FlowGrid& grid, const Path& path) {
   for (std::size_t i = 0; i < path.size(); ++i) {
     for (std::size_t j = i + 2; j < path.size(); ++j) {

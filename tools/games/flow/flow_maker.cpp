@@ -8,7 +8,7 @@
 namespace cabinet::flow {
 namespace {
 
-constexpr int MAX_GUESSES = 8000;
+constexpr int GUESSES_TO_MAKE = 8000, GUESSES_TO_PROVE = 1000000;
 constexpr int STIRS_TO_SETTLE = 20000;
 constexpr int STIRS_TO_CHANGE = 2000;
 constexpr int SEARCHES_FOR_A_START = 40;
@@ -21,6 +21,16 @@ struct RatedWeave {
 
   double Worth() const { return rating.difficulty - WORTH_OF_A_MERGE * weave.Count(); }
 };
+
+FlowRating RateWeave(const LaneGraph& graph, const std::vector<Path>& paths, int maxGuesses) {
+  FlowRating rating{CountLinkages(graph, paths, maxGuesses)};
+  for (const Path& path : paths) {
+    rating.detour += static_cast<int>(path.size()) - 1 - graph.Distance(path.front(), path.back());
+  }
+  const double searching = std::round(35 * std::log2(1 + rating.linkages.guesses)) / 10;
+  rating.difficulty = searching + rating.detour / 4.0 + CountOf(graph.All()) / 2.0;
+  return rating;
+}
 
 /// Makes at least that many changes, and goes on until the weave is playable.
 bool Change(Weave& weave, int changes, int fewest, Random& random) {
@@ -36,7 +46,7 @@ std::optional<RatedWeave> FindStart(const LaneGraph& graph, int colors, Random& 
   if (weave.Count() > colors) return std::nullopt;
 
   for (int i = 0; i < SEARCHES_FOR_A_START && Change(weave, 2 * colors, colors, random); ++i) {
-    const FlowRating rating = RateWeave(graph, weave.Paths());
+    const FlowRating rating = RateWeave(graph, weave.Paths(), GUESSES_TO_MAKE);
     if (rating.linkages.IsUnique()) return RatedWeave{weave, rating};
   }
   return std::nullopt;
@@ -46,7 +56,7 @@ void Climb(RatedWeave& best, const LaneGraph& graph, const FlowRecipe& recipe, R
   for (int i = 0; i < recipe.climbs; ++i) {
     RatedWeave trial = best;
     if (!Change(trial.weave, random.Range(1, 6), recipe.fewest, random)) continue;
-    trial.rating = RateWeave(graph, trial.weave.Paths());
+    trial.rating = RateWeave(graph, trial.weave.Paths(), GUESSES_TO_MAKE);
     if (trial.rating.linkages.IsUnique() && trial.Worth() >= best.Worth()) best = std::move(trial);
   }
 }
@@ -63,14 +73,11 @@ double Merit(const std::vector<Path>& paths, int laneCount) {
 
 }  // namespace
 
-FlowRating RateWeave(const LaneGraph& graph, const std::vector<Path>& paths) {
-  FlowRating rating{CountLinkages(graph, paths, MAX_GUESSES)};
-  for (const Path& path : paths) {
-    rating.detour += static_cast<int>(path.size()) - 1 - graph.Distance(path.front(), path.back());
-  }
-  const double searching = std::round(35 * std::log2(1 + rating.linkages.guesses)) / 10;
-  rating.difficulty = searching + rating.detour / 4.0 + CountOf(graph.All()) / 2.0;
-  return rating;
+FlowRating RateLevel(const FlowLevelData& level) {
+  // Only the ends and lengths count, so a bridge need not be told apart by lane.
+  std::vector<Path> paths;
+  for (const FlowAnswerData& answer : level.lstAnswer) paths.push_back(answer.lstGridIndex);
+  return RateWeave(LaneGraph(level), paths, GUESSES_TO_PROVE);
 }
 
 std::optional<levels::Candidate> MakeFlowLevel(const FlowRecipe& recipe, Random& random) {
@@ -87,7 +94,7 @@ std::optional<levels::Candidate> MakeFlowLevel(const FlowRecipe& recipe, Random&
     for (int& lane : path) lane = graph.CellOf(lane);
     level->lstAnswer.push_back({std::move(path)});
   }
-  return levels::Candidate{ToText(*level), found->rating.difficulty,
+  return levels::Candidate{ToText(*level), RateLevel(*level).difficulty,
                            Merit(paths, CountOf(graph.All()))};
 }
 

@@ -15,8 +15,7 @@ struct FlowRating {
   double difficulty = 0;
 };
 
-/// The paths' ends must be lanes that are no bridge.
-FlowRating RateWeave(const LaneGraph& graph, const std::vector<Path>& paths);
+FlowRating RateLevel(const FlowLevelData& level);
 
 struct FlowRecipe {
   BoardPlan board;
