@@ -20,7 +20,9 @@ PlumberLevelData Board(int side, std::vector<PipeData> pipes) {
   return {.mapLength = side, .pipeList = std::move(pipes)};
 }
 
-PipeModel& PipeAt(int cell, int which = 0) { return *PlumberModel::inst().GetPipeModel(cell)[which]; }
+PipeModel& PipeAt(int cell, int which = 0) {
+  return *PlumberModel::inst().GetPipeModel(cell)[which];
+}
 
 /// Red and blue meet in a T that opens down to the end.
 PlumberLevelData MixingBoard(PipeColor end) {
@@ -54,9 +56,13 @@ TEST(PlumberLevel, ReadsItsLayersAndRefusesWhatCannotBePlayed) {
   }
   EXPECT_FALSE(ParsePlumberLevel(ToText(PlumberData{ToText(board), ""}))->answer);
 
-  const std::pair<const char*, const char*> damages[] = {
-      {"]", ""},          {R"(\"3\")", R"(\"x\")"}, {R"(\"3\")", R"(\"2\")"}, {R"(\"3\")", "10"},
-      {R"(":7)", R"(":4)"}, {":180", ":45"},          {R"(e\\\":5)", R"(e\\\":1)"}};
+  const std::pair<const char*, const char*> damages[] = {{"]", ""},
+                                                         {R"(\"3\")", R"(\"x\")"},
+                                                         {R"(\"3\")", R"(\"2\")"},
+                                                         {R"(\"3\")", "10"},
+                                                         {R"(":7)", R"(":4)"},
+                                                         {":180", ":45"},
+                                                         {R"(e\\\":5)", R"(e\\\":1)"}};
   for (const auto& [from, to] : damages) {
     const test::LogCapture log;
     EXPECT_FALSE(ParsePlumberLevel(ReplaceAll(text, from, to))) << from << to;

@@ -48,7 +48,8 @@ levels::Candidate FirstLevel() {
 void MakeClassic(levels::Campaign& campaign) {
   campaign.BeginMode();
   campaign.Add(FirstLevel());
-  Add(campaign, {{8, {{5, 5}, 5, 5}, 0, 0.8}, {13, {{5, 5}, 4, 5, 10}, 0.1}, {18, {{6, 6}, 5, 6}, 0, 0.8}});
+  Add(campaign,
+      {{8, {{5, 5}, 5, 5}, 0, 0.8}, {13, {{5, 5}, 4, 5, 10}, 0.1}, {18, {{6, 6}, 5, 6}, 0, 0.8}});
   AddMode(campaign, {{14, {{6, 6}, 5, 6, 30}, 0.5},
                      {6, {{6, 6, SQUARES, 1}, 4, 5, 30}, 0.5},
                      {20, {{7, 7}, 6, 7, 5}, 0.1, 0.9}});
@@ -66,11 +67,10 @@ void MakeClassic(levels::Campaign& campaign) {
 }
 
 void MakeExtended(levels::Campaign& campaign) {
-  AddMode(campaign,
-          {{12, {{5, 5, SQUARES, 0, 1}, 4, 5}, 0},
-           {14, {{6, 6, SQUARES, 0, 1}, 5, 6, 5}, 0.1},
-           {10, {{6, 6, SQUARES, 0, 2}, 5, 6, 20}},
-           {14, {{7, 7, SQUARES, 0, 1}, 6, 7, 10}, 0.1, 0.9}});
+  AddMode(campaign, {{12, {{5, 5, SQUARES, 0, 1}, 4, 5}, 0},
+                     {14, {{6, 6, SQUARES, 0, 1}, 5, 6, 5}, 0.1},
+                     {10, {{6, 6, SQUARES, 0, 2}, 5, 6, 20}},
+                     {14, {{7, 7, SQUARES, 0, 1}, 6, 7, 10}, 0.1, 0.9}});
   AddMode(campaign, {{10, {{7, 7, SQUARES, 0, 2}, 5, 8, 50}},
                      {6, {{7, 7, SQUARES, 0, 3}, 5, 8, 50}},
                      {12, {{8, 8, SQUARES, 0, 2}, 7, 9, 50}},

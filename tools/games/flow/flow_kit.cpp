@@ -37,11 +37,12 @@ void ProveAnswer(const FlowLevelData& level) {
   Require(links.IsSolved(), "its answer does not win");
 }
 
-/// The level as a grid of holes (0), cells (1), bridges (2) and dots (3 and up). Hexagonal cells are
-/// spread over half lines, where mirroring the grid mirrors the board.
+/// The level as a grid of holes (0), cells (1), bridges (2) and dots (3 and up). Hexagonal cells
+/// are spread over half lines, where mirroring the grid mirrors the board.
 std::string CanonicalForm(const FlowLevelData& level) {
   const FlowGrid grid(level);
-  const IVec2 size{level.width, grid.IsHexes() ? 2 * level.height - level.height % 2 : level.height};
+  const IVec2 size{level.width,
+                   grid.IsHexes() ? 2 * level.height - level.height % 2 : level.height};
   std::vector<int> cells(size.x * size.y);
   const auto at = [&](int cell) -> int& {
     const auto [column, line] = grid.GetColumnAndLine(cell);

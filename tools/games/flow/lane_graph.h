@@ -21,8 +21,8 @@ constexpr int CountOf(Lanes lanes) {
 /// Removes the lowest lane from a set that has one, and gives it.
 constexpr int TakeLowest(Lanes& lanes) {
   const auto low = static_cast<std::uint64_t>(lanes);
-  const int lane = low ? std::countr_zero(low)
-                       : 64 + std::countr_zero(static_cast<std::uint64_t>(lanes >> 64));
+  const int lane =
+      low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(lanes >> 64));
   lanes &= lanes - 1;
   return lane;
 }

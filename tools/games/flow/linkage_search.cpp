@@ -41,7 +41,9 @@ class Search {
     ++result.count;
   }
 
-  bool IsJoined(const Pair& pair) const { return _graph.Around(pair.heads[0]) & Only(pair.heads[1]); }
+  bool IsJoined(const Pair& pair) const {
+    return _graph.Around(pair.heads[0]) & Only(pair.heads[1]);
+  }
 
   Linkages result;
 

@@ -51,8 +51,10 @@ void Add(levels::Campaign& campaign, std::initializer_list<Batch> batches) {
 /// The level that the hand guide is laid out for: three straights in a row, a tap each.
 levels::Candidate FirstLevel() {
   const auto board = [](int rotation) {
-    PlumberLevelData level{.mapLength = 5, .pipeList = {{10, PipeType::START, PipeColor::BLUE, 270}}};
-    for (int cell : {11, 12, 13}) level.pipeList.push_back({cell, PipeType::STRAIGHT, {}, rotation});
+    PlumberLevelData level{.mapLength = 5,
+                           .pipeList = {{10, PipeType::START, PipeColor::BLUE, 270}}};
+    for (int cell : {11, 12, 13})
+      level.pipeList.push_back({cell, PipeType::STRAIGHT, {}, rotation});
     level.pipeList.push_back({14, PipeType::END, PipeColor::BLUE, 90});
     return level;
   };
@@ -64,7 +66,9 @@ levels::Candidate FirstLevel() {
 void AddLessons(levels::Campaign& campaign) {
   campaign.BeginMode();
   campaign.Add(FirstLevel());
-  Add(campaign, {{1, 3, {1}, {}, {}, {}, {}, {FULL}, 2, 0}, {1, 3, {1}}, {3, 4, {1}, {}, {}, {}, {}, {FULL, ROUNDED}, 0, 0}});
+  Add(campaign, {{1, 3, {1}, {}, {}, {}, {}, {FULL}, 2, 0},
+                 {1, 3, {1}},
+                 {3, 4, {1}, {}, {}, {}, {}, {FULL, ROUNDED}, 0, 0}});
   Add(campaign, {{5, 4, {2}}});
   Add(campaign, {{3, 4, {1}, {1}}});
   Add(campaign, {{8, 5, {2}, {0, 1}, {}, {}, {}, {ROUNDED, RING}, 0, 0.1},

@@ -42,7 +42,8 @@ Options WithoutLeaks(const Options& options, int boardSide) {
   Options narrowed = options;
   for (int cell = 0; cell < std::ssize(options); ++cell) {
     if (options[cell].size() <= 1) continue;
-    std::erase_if(narrowed[cell], [&](Sides way) { return MustLeak(options, cell, way, boardSide); });
+    std::erase_if(narrowed[cell],
+                  [&](Sides way) { return MustLeak(options, cell, way, boardSide); });
   }
   return narrowed;
 }

@@ -40,8 +40,9 @@ class PlumberTrial : public Tracked {
   std::vector<PlumberAnswerPath> _pendingRoutes, _routes;
 };
 
-/// Shows that the board is stored flooded and not won, that taps and hints each win it, and that the
-/// verdict is fair on those ways and one cell away from the answer. Throws a `DataError` otherwise.
+/// Shows that the board is stored flooded and not won, that taps and hints each win it, and that
+/// the verdict is fair on those ways and one cell away from the answer. Throws a `DataError`
+/// otherwise.
 void ProveLevel(const PlumberLevelData& board, const PlumberAnswerData& answer);
 
 }  // namespace cabinet::plumber

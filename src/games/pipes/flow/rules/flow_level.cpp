@@ -23,7 +23,8 @@ void CheckBoard(const FlowLevelData& level) {
   const FlowGrid grid(level);
   std::set<int> bridges;
   for (int cell : level.lstBridgeIndex) {
-    Require(grid.IsOpen(cell) && bridges.insert(cell).second, "there can't be a bridge at {}", cell);
+    Require(grid.IsOpen(cell) && bridges.insert(cell).second, "there can't be a bridge at {}",
+            cell);
   }
 }
 

@@ -45,8 +45,8 @@ struct CellLayers {
 /// The paths of one level in play, and the rules of drawing them.
 ///
 /// A gesture is `StartLink`, any number of `OnLink`, then `EndLink`. While it lasts, the paths that
-/// it crosses only look cut, and come back when the finger retreats. The rules go by what the player
-/// sees, which is the board as of the last `RefreshAllLine`.
+/// it crosses only look cut, and come back when the finger retreats. The rules go by what the
+/// player sees, which is the board as of the last `RefreshAllLine`.
 class FlowLinks {
  public:
   /// The level must be playable, as those from `ParseFlowLevel` are.
@@ -84,8 +84,8 @@ class FlowLinks {
 
   /// Takes up the colour that the cell shows. False when there is none to take.
   bool StartLink(int cell);
-  /// Takes the selected path back to the cell, or on as near to it as the rules allow. True when the
-  /// board must be redrawn.
+  /// Takes the selected path back to the cell, or on as near to it as the rules allow. True when
+  /// the board must be redrawn.
   bool OnLink(int cell);
   /// Joins a path that stops beside its goal, and makes the cuts final.
   void EndLink();

@@ -11,8 +11,8 @@ namespace cabinet::plumber {
 
 /// The board being painted in the editor, the brush, and the routes found on the board.
 ///
-/// From its making on it keeps a copy of every route that the solver reports, so nothing outside the
-/// editor should ask for it. Operations that give a text give the editor's message line.
+/// From its making on it keeps a copy of every route that the solver reports, so nothing outside
+/// the editor should ask for it. Operations that give a text give the editor's message line.
 class PlumberEditorModel : public ModelBase, public PipeMap, public Singleton<PlumberEditorModel> {
  public:
   static constexpr int colorNum = PlumberDefine::COLOR_NUM;

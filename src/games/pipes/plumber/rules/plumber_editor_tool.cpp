@@ -88,7 +88,8 @@ void PlumberEditorTool::SetAnswer() {
       const CellPipes cell = _editorModel.GetPipeModel(position);
       if (cell.empty()) continue;
       int angle = TurnBetween(cell.front()->Rotation(), rotation);
-      if (cell.size() == 2 && (cell.front()->pipeType != PipeType::KNEED || angle == 180)) angle = 0;
+      if (cell.size() == 2 && (cell.front()->pipeType != PipeType::KNEED || angle == 180))
+        angle = 0;
       for (const PipePtr& pipe : cell) pipe->RotatePipe(angle);
     }
   }
@@ -123,7 +124,8 @@ bool PlumberEditorTool::LoadLevel() {
 }
 
 void PlumberEditorTool::LoadAnswer() {
-  if (auto answer = PlumberLoadTool::LoadAnswerFromRes(_editorModel.modeNum, _editorModel.levelNum)) {
+  if (auto answer =
+          PlumberLoadTool::LoadAnswerFromRes(_editorModel.modeNum, _editorModel.levelNum)) {
     PlumberModel::inst().InitAnswer(*answer);
   }
 }
@@ -145,8 +147,9 @@ std::string PlumberEditorTool::StepLine() {
   using enum PipeColor;
   const int steps = AnswerStep();
   MapInfo info = CountPipes();
-  std::string line = fmt::format("{}\t{}\t{}", LevelKey(_editorModel.modeNum, _editorModel.levelNum),
-                                 steps, info.Summary(steps, "\t"));
+  std::string line =
+      fmt::format("{}\t{}\t{}", LevelKey(_editorModel.modeNum, _editorModel.levelNum), steps,
+                  info.Summary(steps, "\t"));
   for (PipeColor color : {RED, BLUE, GREEN}) {
     line += fmt::format("\t{}_S:{}", color, info.start[color]);
   }

@@ -18,7 +18,8 @@ std::optional<Record> Stamped(std::optional<Record> record, int mode, int level)
 
 }  // namespace
 
-std::optional<PlumberLevel> PlumberLoadTool::LoadLevel(GameName gameName, GameMode mode, int level) {
+std::optional<PlumberLevel> PlumberLoadTool::LoadLevel(GameName gameName, GameMode mode,
+                                                       int level) {
   const auto text = GameLevelDataTool::ReadLevelText({gameName, mode, level});
   auto read = text ? ParsePlumberLevel(*text) : std::nullopt;
   if (!read) return std::nullopt;

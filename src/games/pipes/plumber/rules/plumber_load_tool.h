@@ -7,8 +7,8 @@
 
 namespace cabinet::plumber {
 
-/// Loads levels within the call. Each record carries the place that was asked for, whatever its text
-/// says, and nothing is given for one that is missing or malformed.
+/// Loads levels within the call. Each record carries the place that was asked for, whatever its
+/// text says, and nothing is given for one that is missing or malformed.
 class PlumberLoadTool {
  public:
   /// A shipped level.
