@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ad_agent.h"
 #include "ads/ad_global_def.h"
 #include "ads/ad_trader.h"
 #include "core/message.h"
@@ -18,6 +19,7 @@ void ShowVideoAd(std::string_view sceneName, DelegateDef::calleeBool2Void callee
     ADTrader::inst().Load(scene);
     if (isReward) MissionManager::inst().AddCheckCount(MissionCheckType::WATCH_VIDEO_AD);
     calleeVideoClose(isReward);
+    if (DiffConfig::inst().needResetInsertCdAfterWatchFinishVideo) AdAgent::MarkGroupsOnCD();
   };
   ADTrader::inst().Show(sceneName, DelegateDef::calleeBool2Void(UNOWNED, onClose));
 }
@@ -28,7 +30,8 @@ void ShowResetInsert() {
   if (DiffConfig::inst().showResetInsert) ShowInterAd(SCN_INSERT_SETTLE, false);
 }
 
-void GameStartCheck(GameName) {
+void GameStartCheck(GameName name) {
+  if (AdAgent* agent = AdAgent::inst()) agent->lastJoinGame = name;
   auto& trader = ADTrader::inst();
   if (DiffConfig::inst().showResetInsert) trader.Load(SCN_INSERT_SETTLE);
   trader.Load(SCN_INSERT_GAME_START);

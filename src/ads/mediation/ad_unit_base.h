@@ -16,7 +16,8 @@ namespace cabinet::Ad {
 using UnitMaker = Delegate<ADUnitBase*(const AdUnitRawData&)>;
 
 /// One placement id on one network: the states that every ad goes through. An adapter ties it to a
-/// network. All of it runs on the main thread, and groups and queue hear of an outcome a frame later.
+/// network. All of it runs on the main thread, and groups and queue hear of an outcome a frame
+/// later.
 class ADUnitBase : public Object {
  public:
   /// Disposes every unit and makes those of the records.
@@ -53,8 +54,8 @@ class ADUnitBase : public Object {
   void OnRequest(bool isBackUp, int gameName);
   /// Reports a request that meets a load under way.
   void DetectRequestConflict() const;
-  /// Loads now. `feedback` runs exactly once: when the load has answered, or been given up, in which
-  /// case the unit that it gets may be null.
+  /// Loads now. `feedback` runs exactly once: when the load has answered, or been given up, in
+  /// which case the unit that it gets may be null.
   void BeginLoad(ADExternalHandleDef::calleeUnitBack feedback);
   void GroupShow(const std::string& group, const std::string& sceneName);
 

@@ -28,7 +28,8 @@ class Search {
  private:
   unsigned Options(int cell) const {
     using namespace SudokuTool;
-    return 0x1FF & ~(_rows[GetNodeRow(cell)] | _cols[GetNodeCol(cell)] | _blocks[GetNodeBlock(cell)]);
+    return 0x1FF &
+           ~(_rows[GetNodeRow(cell)] | _cols[GetNodeCol(cell)] | _blocks[GetNodeBlock(cell)]);
   }
 
   void Toggle(int cell, unsigned bit) {

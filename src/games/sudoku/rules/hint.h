@@ -38,7 +38,8 @@ struct Stuck {
 
 }  // namespace hint
 
-using Hint = std::variant<hint::Solved, hint::Mistakes, hint::MissingMarks, hint::Step, hint::Stuck>;
+using Hint =
+    std::variant<hint::Solved, hint::Mistakes, hint::MissingMarks, hint::Step, hint::Stuck>;
 
 /// What the tip button has to offer. A step that needs no marks is preferred.
 Hint FindHint(const Sudoku& sudoku, const Answer& answer);

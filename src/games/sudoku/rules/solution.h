@@ -59,7 +59,8 @@ class ISolution {
 
   /// Records for removal those of `digits` that the cells have as marks. False when there are none.
   bool Exclude(const Nodes& nodes, const Digits& digits);
-  /// The same over a unit without the `spared` cells. The unit becomes a key one if it loses a mark.
+  /// The same over a unit without the `spared` cells. The unit becomes a key one if it loses a
+  /// mark.
   bool ExcludeInUnit(Unit unit, const Nodes& spared, const Digits& digits);
   /// Record those of `digits` that the cells have as marks.
   void MarkElicit(const Nodes& nodes, const Digits& digits);

@@ -60,7 +60,8 @@ class Sudoku {
   explicit Sudoku(std::string_view sudokuCode) { SetSudokuCode(sudokuCode); }
 
   /// Starts afresh from 81 characters, row by row: "." for an empty cell, a digit for a given.
-  /// Another length is logged and another character throws a `DataError`; neither changes the board.
+  /// Another length is logged and another character throws a `DataError`; neither changes the
+  /// board.
   void SetSudokuCode(std::string_view sudokuCode);
   const std::string& sudokuCode() const { return _sudokuCode; }
   /// The digits now on the board, in the form of a code.

@@ -72,8 +72,9 @@ void SudokuModel::SavePlayRecord(const Sudoku& sudoku, int level, int stage, int
   Json nodes = Json::Array();
   for (const SudokuNode& node : sudoku.GetNodes()) {
     if (!sudoku.CanClear(node.index)) continue;
-    nodes.Push(Json::Object(
-        {{"index", node.index}, {"num", node.num}, {"strCandidate", JoinMarks(node.lstCandidate)}}));
+    nodes.Push(Json::Object({{"index", node.index},
+                             {"num", node.num},
+                             {"strCandidate", JoinMarks(node.lstCandidate)}}));
   }
   const Json record = Json::Object({{"iLevel", level},
                                     {"iStage", stage},

@@ -29,7 +29,8 @@ std::vector<ConjugatePair> ConjugatePairs(const Sudoku& sudoku, UnitKind kind, i
 /// Those of the pairs whose cells lie in two blocks.
 std::vector<ConjugatePair> SpanningBlocks(std::vector<ConjugatePair> pairs);
 
-/// The cells outside `pattern` that see both cells: from `p`'s block, then its row, then its column.
+/// The cells outside `pattern` that see both cells: from `p`'s block, then its row, then its
+/// column.
 Nodes PeerIntersection(const Sudoku& sudoku, const SudokuNode& p, const SudokuNode& q,
                        const Nodes& pattern);
 

@@ -1,6 +1,5 @@
 #include "games/sudoku/rules/techniques/single_digit.h"
 
-
 namespace cabinet::sudoku {
 namespace {
 

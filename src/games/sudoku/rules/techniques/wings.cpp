@@ -1,6 +1,5 @@
 #include "games/sudoku/rules/techniques/wings.h"
 
-
 namespace cabinet::sudoku {
 namespace {
 
