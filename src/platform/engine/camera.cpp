@@ -3,7 +3,6 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/base/singleton.h"
-#include "platform/host/screen.h"
 
 namespace cabinet::engine {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene_object.h"
+#include "platform/host/screen.h"
 
 namespace cabinet::engine {
 
@@ -8,8 +9,8 @@ namespace cabinet::engine {
 /// bottom left.
 class Camera final : public Component {
  public:
-  /// The half-height at which a unit is 100 pixels of the design's screen.
-  static constexpr float DESIGN_HALF_HEIGHT = 5.68f;
+  /// The design pixels in a unit, for the stage camera and for a new one.
+  static constexpr float PIXELS_PER_UNIT = 100;
 
   /// The camera that draws what lies under the UI: the active scene's first, made when it has none.
   static Camera* Main();
@@ -30,7 +31,7 @@ class Camera final : public Component {
   void OnCreate() override;
   float PixelsPerUnit() const;
 
-  float _halfHeight = DESIGN_HALF_HEIGHT;
+  float _halfHeight = host::DESIGN_SIZE.y / 2 / PIXELS_PER_UNIT;
 };
 
 }  // namespace cabinet::engine

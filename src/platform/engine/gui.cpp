@@ -17,7 +17,8 @@ constexpr Color PANEL = Color::Rgb(0x141B2D, 0.94f), WELL = Color::Rgb(0x0D1322)
 constexpr float GAP = 3, PADDING = 8, RADIUS = 8, WHEEL_STEP = 90;
 
 float PixelsPerUnit() {
-  return static_cast<float>(host::Screen::inst().size.x) / host::DESIGN_SIZE.x;
+  const Vec2 scale = Vec2(host::Screen::inst().size) / Vec2(host::DESIGN_SIZE);
+  return std::min(scale.x, scale.y);
 }
 
 void RemoveLastCharacter(std::string& text) {

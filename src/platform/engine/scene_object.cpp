@@ -82,7 +82,7 @@ Mat4 SceneObject::LocalToWorld() const {
 void SceneObject::RequestRedraw() const {
   if (!_isActive) return;
   if (_parent) return _parent->RequestRedraw();
-  if (!_embedding || _embedding->IsShown()) gfx::RequestRedraw();
+  _embedding ? _embedding->RequestRedraw() : gfx::RequestRedraw();
 }
 
 void SceneObject::Attach(Component* component) {

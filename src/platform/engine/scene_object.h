@@ -22,7 +22,7 @@ class Embedding : public Tracked {
  public:
   /// From the space in which the tree's root stands to the world.
   virtual Mat4 ToWorld() const = 0;
-  virtual bool IsShown() const = 0;
+  virtual void RequestRedraw() const = 0;
 
  protected:
   ~Embedding() = default;

@@ -87,13 +87,22 @@ void Scenes::Quit() {
   ForEachRunning([](Component& component) { component.OnQuit(); });
 }
 
-void RunFrame(float seconds) {
+void BeginFrame(float seconds) {
   host::Clock::inst().Advance(seconds);
   host::Input::inst().BeginFrame();
   host::Dispatcher::inst().RunPending();
+}
+
+void FinishFrame() {
+  const float seconds = host::Clock::inst().DeltaTime();
   Scenes::inst().Update(seconds);
   UpdateRoutines();
   UpdateTweens(seconds);
+}
+
+void RunFrame(float seconds) {
+  BeginFrame(seconds);
+  FinishFrame();
 }
 
 }  // namespace cabinet::engine

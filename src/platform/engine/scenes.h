@@ -66,8 +66,11 @@ class Scenes : public Singleton<Scenes>, public Tracked {
   std::vector<Handle<Component>> _components;
 };
 
-/// One frame of everything below the toolkit: the clock, the input, work posted by other threads,
-/// components, routines and tweens, in that order.
+/// The first half of a frame: the clock, the input and the work posted by other threads.
+void BeginFrame(float seconds);
+/// The second half: components, routines and tweens. The toolkit takes its input in between.
+void FinishFrame();
+/// Both halves, for a test that has no app.
 void RunFrame(float seconds);
 
 }  // namespace cabinet::engine

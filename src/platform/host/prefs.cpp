@@ -1,5 +1,6 @@
 #include "platform/host/prefs.h"
 
+#include "platform/base/data_error.h"
 #include "platform/base/log.h"
 #include "platform/host/prefs_file.h"
 
@@ -9,18 +10,18 @@ Prefs::Prefs() = default;
 
 Prefs::~Prefs() { Commit(); }
 
-bool Prefs::Open(const std::filesystem::path& folder) {
-  Commit();
-  _file.reset();
+void Prefs::Open(const std::filesystem::path& folder) {
   try {
     auto file = std::make_unique<PrefsFile>(folder);
-    _values = file->Load();
+    PrefTable stored = file->Load();
+    for (const std::string& key : _changed) {
+      stored.erase(key);
+      stored.insert(_values.extract(key));
+    }
+    _values = std::move(stored);
     _file = std::move(file);
-    _changed.clear();
-    return true;
   } catch (const std::runtime_error& error) {
-    Log::Error("@Prefs can't use {}: {}", folder.string(), error.what());
-    return false;
+    throw DataError(fmt::format("can't save in {}: {}", folder.string(), error.what()));
   }
 }
 

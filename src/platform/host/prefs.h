@@ -26,10 +26,10 @@ class Prefs : public Singleton<Prefs> {
   /// Commits.
   ~Prefs();
 
-  /// Replaces the contents by those of the folder's `prefs.db`, made when missing. A damaged file
-  /// is set aside under another name. False, after logging why, when the folder cannot be used or
-  /// another copy of the app has it open.
-  [[nodiscard]] bool Open(const std::filesystem::path& folder);
+  /// Reads the folder's `prefs.db`, made when missing; changes not yet committed stay on top of it.
+  /// A damaged file is set aside under another name. Throws a `DataError` when the folder cannot be
+  /// used or another copy of the app has it open.
+  void Open(const std::filesystem::path& folder);
 
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;

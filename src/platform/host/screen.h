@@ -15,7 +15,7 @@ inline constexpr IVec2 DESIGN_SIZE{640, 1136};
 struct Screen : Singleton<Screen> {
   static constexpr std::array<std::string_view, 3> QUALITY_NAMES{"Low", "Medium", "High"};
 
-  /// In pixels, without the bars of a letterboxed window.
+  /// In pixels.
   IVec2 size = DESIGN_SIZE;
   float dpi = 160;
 

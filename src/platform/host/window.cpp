@@ -4,15 +4,13 @@
 
 #include <string_view>
 
-#include "platform/base/log.h"
+#include "platform/base/data_error.h"
 #include "platform/host/input.h"
 #include "platform/host/process.h"
 #include "platform/host/screen.h"
 
 namespace cabinet::host {
 namespace {
-
-constexpr std::uint32_t BAR_COLOR = 0xFF141B2D;
 
 /// With no display SDL falls back on a driver that shows nothing, which nobody asked for.
 bool HasDisplay() {
@@ -25,7 +23,8 @@ IVec2 DefaultSize() {
   SDL_Rect display{};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0) return DESIGN_SIZE;
   const int roomForTitleBar = 64;
-  return FitScreen({display.w, std::min(display.h - roomForTitleBar, DESIGN_SIZE.y)});
+  const int height = std::min(display.h - roomForTitleBar, DESIGN_SIZE.y);
+  return {height * DESIGN_SIZE.x / DESIGN_SIZE.y, height};
 }
 
 Key KeyOf(SDL_Keycode code) {
@@ -52,37 +51,24 @@ Key KeyOf(SDL_Keycode code) {
 /// Only the keys that edit text repeat: a held back key would close every window.
 bool Repeats(Key key) { return key >= Key::BACKSPACE && key <= Key::DOWN; }
 
-}  // namespace
-
-IVec2 FitScreen(IVec2 windowSize) {
-  const int widest = (windowSize.y * DESIGN_SIZE.x + DESIGN_SIZE.y / 2) / DESIGN_SIZE.y;
-  return glm::max(IVec2(std::min(windowSize.x, widest), windowSize.y), 1);
-}
-
-std::unique_ptr<Window> Window::Open(std::optional<IVec2> size) {
+SDL_Window* OpenWindow(std::optional<IVec2> size) {
   // The picture is made by the processor, and a detour over an emulated GPU only slows it down.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (!HasDisplay()) {
-    Log::Error("@Window found no display to open on");
-    SDL_Quit();
-    return nullptr;
-  }
+  Require(HasDisplay(), "there is no display to open a window on");
   const IVec2 first = size ? *size : DefaultSize();
   SDL_Window* window =
       SDL_CreateWindow(Process::inst().productName.c_str(), SDL_WINDOWPOS_CENTERED,
                        SDL_WINDOWPOS_CENTERED, first.x, first.y, SDL_WINDOW_RESIZABLE);
-  if (!window) {
-    Log::Error("@Window can't open: {}", SDL_GetError());
-    SDL_Quit();
-    return nullptr;
-  }
-  return std::unique_ptr<Window>(new Window(window));
+  Require(window != nullptr, "can't open a window: {}", SDL_GetError());
+  return window;
 }
 
-Window::Window(SDL_Window* window) : _window(window) {
-  SDL_SetWindowMinimumSize(window, DESIGN_SIZE.x / 4, DESIGN_SIZE.y / 4);
+}  // namespace
+
+Window::Window(std::optional<IVec2> size) : _window(OpenWindow(size)) {
+  SDL_SetWindowMinimumSize(_window, DESIGN_SIZE.x / 4, DESIGN_SIZE.y / 4);
   if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
     Screen::inst().dpi = dpi;
   }
@@ -112,12 +98,12 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return Process::inst().Quit();
     case SDL_MOUSEMOTION:
-      _pointer = IVec2(event.motion.x, event.motion.y) - _offset;
+      _pointer = {event.motion.x, event.motion.y};
       return input.Push({MOVE, _pointer});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      _pointer = IVec2(event.button.x, event.button.y) - _offset;
+      _pointer = {event.button.x, event.button.y};
       return input.Push({event.button.state == SDL_PRESSED ? PRESS : RELEASE, _pointer});
     case SDL_MOUSEWHEEL: return input.Push({WHEEL, _pointer, -event.wheel.preciseY});
     case SDL_TEXTINPUT: return input.Push({.type = TEXT, .text = event.text.text});
@@ -136,8 +122,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::Measure() {
   IVec2 size;
   SDL_GetWindowSize(_window, &size.x, &size.y);
-  Screen::inst().size = FitScreen(size);
-  _offset = (size - Screen::inst().size) / 2;
+  Screen::inst().size = glm::max(size, 1);
 }
 
 void Window::Present(const std::uint32_t* pixels, IVec2 size) {
@@ -145,11 +130,10 @@ void Window::Present(const std::uint32_t* pixels, IVec2 size) {
   if (!target) return;
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint32_t*>(pixels), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGB888);
-  if (std::exchange(_needsPicture, false)) SDL_FillRect(target, nullptr, BAR_COLOR);
-  SDL_Rect place{_offset.x, _offset.y, size.x, size.y};
-  SDL_BlitSurface(picture, nullptr, target, &place);
+  SDL_BlitSurface(picture, nullptr, target, nullptr);
   SDL_FreeSurface(picture);
   SDL_UpdateWindowSurface(_window);
+  _needsPicture = false;
 }
 
 }  // namespace cabinet::host

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "platform/base/vector.h"
@@ -11,16 +10,12 @@ union SDL_Event;
 
 namespace cabinet::host {
 
-/// The part of a window of that size that the app fills: all of it, unless it is wider than the
-/// design's shape.
-IVec2 FitScreen(IVec2 windowSize);
-
 /// The app's window on the desktop.
 class Window {
  public:
-  /// Without a size, the design's shape is fitted to the display. Null, after logging why, when
-  /// there is no display.
-  static std::unique_ptr<Window> Open(std::optional<IVec2> size);
+  /// Without a size, the design's shape is fitted to the display. Throws a `DataError` when there
+  /// is no display.
+  explicit Window(std::optional<IVec2> size);
   Window(const Window&) = delete;
   ~Window();
 
@@ -31,17 +26,15 @@ class Window {
   /// Whether it has lost its picture since the last `Present`.
   bool NeedsPicture() const { return _needsPicture; }
 
-  /// Shows rows of 0xAARRGGBB pixels, centred between bars.
+  /// Shows rows of 0xAARRGGBB pixels.
   void Present(const std::uint32_t* pixels, IVec2 size);
 
  private:
-  explicit Window(SDL_Window* window);
   void Handle(const SDL_Event& event);
   void Measure();
 
   SDL_Window* _window;
-  /// Of the screen's corner in the window, and of the pointer on the screen.
-  IVec2 _offset{}, _pointer{};
+  Vec2 _pointer{};
   bool _isMinimised = false;
   bool _needsPicture = true;
   bool _isFullScreen = false;

@@ -1,0 +1,62 @@
+#include <ostream>
+
+#include "driver/driver.h"
+#include "driver/script.h"
+#include "platform/base/strings.h"
+#include "platform/host/prefs.h"
+
+namespace cabinet {
+namespace {
+
+using Line = const ScriptLine&;
+
+void Wait(Line line) {
+  Require(line.Number(0) >= 0, "time does not run backwards");
+  line.driver.Wait(line.Number(0));
+}
+
+void Tap(Line line) {
+  if (line.words.size() == 1) return line.driver.Tap(line.words[0]);
+  line.driver.Tap(Vec2(line.Number(0), line.Number(1)));
+}
+
+void Drag(Line line) {
+  Require(line.words.size() % 2 == 0, "every point needs an X and a Y");
+  std::vector<Vec2> points;
+  for (std::size_t i = 0; i < line.words.size(); i += 2) {
+    points.emplace_back(line.Number(i), line.Number(i + 1));
+  }
+  line.driver.Drag(points);
+}
+
+void Type(Line line) {
+  line.driver.Type(ReplaceAll(ReplaceAll(line.text, "\\n", "\n"), "\\b", "\b"));
+}
+
+/// A key that is not stored gives an empty line.
+void PrintPref(Line line) {
+  if (const host::PrefValue* value = host::Prefs::inst().Find(line.text)) {
+    std::visit([&](const auto& held) { line.out << fmt::format("{}", held); }, *value);
+  }
+  line.out << '\n';
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> AppCommands() {
+  constexpr std::size_t MANY = ScriptCommand::MANY;
+  return {
+      {"wait", "SECONDS", 1, 1, Wait},
+      {"tap", "NAME | X Y", 1, 2, Tap},
+      {"drag", "X Y X Y ...", 4, MANY, Drag},
+      {"back", "", 0, 0, [](Line line) { line.driver.Back(); }},
+      {"type", "TEXT", 1, MANY, Type},
+      {"monkey", "COUNT", 1, 1, [](Line line) { line.driver.Monkey(line.Whole(0)); }},
+      {"relaunch", "", 0, 0, [](Line line) { line.driver.Relaunch(); }},
+      {"tree", "", 0, 0, [](Line line) { line.out << line.driver.Tree(); }},
+      {"pref", "KEY", 1, MANY, PrintPref},
+      {"shot", "FILE.png", 1, MANY, [](Line line) { line.driver.Shot(line.text); }},
+  };
+}
+
+}  // namespace cabinet
