@@ -38,8 +38,9 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void UseRealHost(const std::filesystem::path& dataFolder) {
-  host::Clock::inst().realTimeSource = {
-      UNOWNED, [start = SteadyClock::now()] { return Seconds(SteadyClock::now() - start).count(); }};
+  host::Clock::inst().realTimeSource = {UNOWNED, [start = SteadyClock::now()] {
+                                          return Seconds(SteadyClock::now() - start).count();
+                                        }};
   host::Calendar::inst().source = [] { return std::time(nullptr); };
   host::Device::inst().Detect(dataFolder);
   host::Links::inst().opener = host::OpenOnDesktop;

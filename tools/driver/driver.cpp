@@ -109,7 +109,9 @@ void Driver::SlideTo(Vec2 point) {
 
 void Driver::Release() { SendPointer(InputEvent::Type::RELEASE, _pointer); }
 
-void Driver::Wheel(Vec2 point, float notches) { SendPointer(InputEvent::Type::WHEEL, point, notches); }
+void Driver::Wheel(Vec2 point, float notches) {
+  SendPointer(InputEvent::Type::WHEEL, point, notches);
+}
 
 void Driver::PressKey(host::Key key) {
   Require(!HasQuit(), "the app has quit");

@@ -32,7 +32,8 @@ void AddDriverOptions(CLI::App& program, DriverOptions& options) {
 
 std::string Help(const std::vector<ScriptCommand>& commands) {
   std::string help = "Commands, one a line:";
-  for (const auto& command : commands) help += fmt::format("\n  {} {}", command.name, command.usage);
+  for (const auto& command : commands)
+    help += fmt::format("\n  {} {}", command.name, command.usage);
   return help;
 }
 

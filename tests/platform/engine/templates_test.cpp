@@ -134,7 +134,8 @@ TEST_F(TemplatesTest, ParticlesKeepToTheirTimes) {
            {"rate='10' loop='true' prewarm='true' lifetime='2.05'", 0.01f, 20},
            {"burst='5' emission='false'", 0.5f, 0},
        }) {
-    auto* system = Make(fmt::format("<ParticleSystem {}/>", settings))->GetComponent<ParticleSystem>();
+    auto* system =
+        Make(fmt::format("<ParticleSystem {}/>", settings))->GetComponent<ParticleSystem>();
     Run(seconds);
     EXPECT_EQ(system->ParticleCount(), count) << settings << " after " << seconds;
   }
