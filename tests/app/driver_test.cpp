@@ -93,7 +93,7 @@ TEST_F(DriverTest, AnEngineObjectShowsInsideTheUiAndIsDrawnOnlyWhenItChanges) {
   auto* panel = Add<tk::Component>("panel", {{100, 100}, {200, 400}});
   panel->SetClipping(true);
   panel->AddChild(New<tk::ObjectView>(object));
-  driver->Render();
+  for (int settle = 0; settle < 2; ++settle) driver->Render();
   driver->Step();
   EXPECT_FALSE(driver->App().Draw());
 

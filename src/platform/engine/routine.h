@@ -1,8 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/weak_owner.h"
@@ -26,8 +26,13 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     promise_type() = default;
-    template <std::derived_from<Tracked> Self>
-    promise_type(const Self& object, const auto&...) : self(&object) {}
+    /// A method's object comes first among its arguments.
+    promise_type(auto&& first, auto&&...) : self(OwnerAt(&first)) {}
+
+    // Overloads, since type traits do not see through the type that g++ 12 gives that object.
+    static WeakOwner OwnerAt(const Object* object) { return object; }
+    static WeakOwner OwnerAt(const Tracked* object) { return object; }
+    static WeakOwner OwnerAt(const void*) { return nullptr; }
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -63,7 +68,11 @@ class [[nodiscard]] Routine {
 /// Goes on once the condition holds: at once if it already does, else it is asked every frame.
 class [[nodiscard]] WaitUntil {
  public:
-  explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
+  template <class Condition>
+  explicit WaitUntil(Condition condition) : _condition(condition) {
+    static_assert(std::is_trivially_destructible_v<Condition>,
+                  "capture by reference: g++ 12 destroys a lambda in a co_await twice");
+  }
 
   bool await_ready() const { return _condition(); }
   void await_suspend(Routine::Coroutine waiter) { waiter.promise().isDue = std::move(_condition); }
