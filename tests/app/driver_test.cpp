@@ -122,6 +122,7 @@ TEST_F(DriverTest, ImmediateWidgetsKeepTheirTouchesFromTheUi) {
   LaunchBlank();
   AddCounter("counter", {{}, page->Size()});
   auto* probe = New<engine::SceneObject>()->AddComponent<Probe>();
+  driver->Step();
   driver->Drag({{100, 10}, {300, 510}});
   driver->Tap(Vec2(300, 570));
   EXPECT_EQ(probe->clicks, 1);

@@ -76,7 +76,9 @@ void Scenes::Update(float seconds) {
 }
 
 void Scenes::RunGui(Gui& gui) {
-  ForEachRunning([&](Component& component) { component.OnGui(gui); });
+  ForEachRunning([&](Component& component) {
+    if (component._hasStarted) component.OnGui(gui);
+  });
 }
 
 void Scenes::Pause(bool paused) {
