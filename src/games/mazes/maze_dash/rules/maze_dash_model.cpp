@@ -19,6 +19,7 @@ void MazeDashModel::Init() {
 void MazeDashModel::Dispose() {
   MazeDashState::operator=({});
   snapshot = {};
+  ModelBase::Dispose();
 }
 
 const MazeDashItemData& MazeDashModel::KindAt(int cell) const {

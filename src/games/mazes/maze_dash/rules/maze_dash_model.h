@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model_base.h"
 #include "games/mazes/maze_dash/rules/level_data.h"
 #include "platform/base/singleton.h"
 
@@ -42,12 +43,12 @@ struct MazeDashState {
 };
 
 /// A level in play. Its rules are in `MazeDashModelTool`.
-class MazeDashModel : public MazeDashState, public Singleton<MazeDashModel> {
+class MazeDashModel : public ModelBase, public MazeDashState, public Singleton<MazeDashModel> {
  public:
   /// Starts `levelData`, which must fit `configData`.
   void Init();
   /// Drops the state of play and the snapshot; the two records stay.
-  void Dispose();
+  void Dispose() override;
 
   /// The kind of the item that the level has on the cell, whether or not it is still there.
   const MazeDashItemData& KindAt(int cell) const;
