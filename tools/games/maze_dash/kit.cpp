@@ -40,7 +40,7 @@ class MazeDashKit : public levels::Kit {
 
   void Prove(const Level& level) const override {
     MazeDashModel model = Started(Read(level));
-    Require(model.mode == level.Level() && model.level == level.num, "it is numbered {}_{}",
+    Require(model.mode == LevelOf(level.mode) && model.level == level.num, "it is numbered {}_{}",
             model.mode, model.level);
     RequireConventions(model.levelData);
     const MazeDashModelTool rules(model);

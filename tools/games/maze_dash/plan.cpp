@@ -28,7 +28,7 @@ void Add(Campaign& campaign, std::vector<Candidate> levels) {
   std::ranges::stable_sort(levels, {}, &Candidate::difficulty);
   for (Candidate& candidate : levels) {
     MazeDashLevelData level = *MazeDashLevelData::FromJson(candidate.text);
-    level.mode = campaign.Next().Level();
+    level.mode = LevelOf(campaign.Next().mode);
     level.level = campaign.Next().num;
     level.playerColorIndex = (level.mode + level.level - 2) % colours;
     candidate.text = level.ToJson();
