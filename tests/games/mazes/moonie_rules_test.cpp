@@ -52,15 +52,6 @@ TEST(MoonieRules, DragIsReadBeyondTenPixelsAndTiesAreVertical) {
   for (const auto& [drag, direction] : cases) EXPECT_EQ(ReadSwipe(drag), direction);
 }
 
-Path Rolled(const MoonieLevelData& level, const Swipes& swipes) {
-  Path path{*level.Start()};
-  for (MoveDirection direction : swipes) {
-    const Path slide = FindPath(level, path.back(), direction);
-    path.insert(path.end(), slide.begin() + 1, slide.end());
-  }
-  return path;
-}
-
 Swipes Bumps(const Replay& replay) {
   Swipes bumps;
   for (const Replay::Move& move : replay.moves) {
@@ -71,7 +62,7 @@ Swipes Bumps(const Replay& replay) {
 
 TEST(MoonieHints, EachShowsFiveSlidesAndGoesOnFromTheLast) {
   MoonieLevelData level = FromPicture({"o..", "##.", "...", ".##", "..#"});
-  level.pathInfo = Rolled(level, {RIGHT, LEFT, RIGHT, DOWN, LEFT, DOWN, RIGHT});
+  level.pathInfo = Rolled(level, Swipes{RIGHT, LEFT, RIGHT, DOWN, LEFT, DOWN, RIGHT});
   MooniePlay play(level);
   EXPECT_EQ(Bumps(play.TakeHint()), (Swipes{RIGHT, LEFT, RIGHT, DOWN, LEFT}));
 

@@ -42,7 +42,7 @@ void Teach(Campaign& campaign, const std::vector<std::string_view>& picture) {
 
 /// Adds `each` levels of every recipe, all within one band of difficulty.
 void Mix(Campaign& campaign, int each, double min, double max, const std::vector<Recipe>& recipes) {
-  const levels::Run run{.count = each, .candidates = each * 4, .min = min, .max = max};
+  const levels::Run run{.count = each, .candidates = each * 5 / 2, .min = min, .max = max};
   std::vector<Candidate> all;
   for (const Recipe& recipe : recipes) {
     const auto chosen = campaign.Choose(run, [&](Random& random) {
@@ -106,27 +106,27 @@ void MakeModes(Campaign& campaign) {
        {6, 6, 2, 0, 0, true},
        {7, 7, 1, 2, 0, false, 2, 1},
        {6, 6, 2, 0, 0, false, 1, 1},
-       {6, 6, 3, 0, 2}});
+       {6, 6, 3, 1, 2}});
   campaign.BeginMode();
-  Mix(campaign, 5, 6.8, 8.4,
+  Mix(campaign, 5, 6.8, 8.2,
       {{7, 8, 1, 2, 0, true},
-       {7, 7, 2, 0, 3},
+       {7, 8, 2, 0, 3},
        {7, 7, 2, 2, 0, true},
        {8, 8, 1, 0, 3, true},
-       {8, 8, 1, 2, 2, false, 2, 2},
-       {7, 7, 2, 0, 2, false, 2, 1},
-       {7, 7, 3, 0, 0, true},
-       {7, 8, 2}});
+       {7, 7, 1, 2, 2, false, 1, 2},
+       {7, 8, 2, 1, 2, false, 2, 1},
+       {7, 8, 3, 0, 0, true},
+       {8, 8, 2}});
   campaign.BeginMode();
-  Mix(campaign, 5, 8.4, 20,
+  Mix(campaign, 5, 8.2, 20,
       {{8, 9, 1, 3, 3, true},
-       {9, 9, 1, 2, 4, true, 2, 1},
-       {8, 8, 2, 0, 3, true},
+       {8, 8, 1, 2, 3, true, 1, 1},
+       {9, 9, 2, 0, 4, true},
        {8, 8, 2, 2, 2, true, 1, 1},
        {7, 8, 2, 3, 2, true},
-       {8, 8, 2, 0, 3, false, 3, 2},
+       {8, 8, 2, 2, 2, false, 2, 2},
        {7, 8, 3, 1, 3, true},
-       {8, 8, 3, 0, 2, false, 1, 1}});
+       {8, 8, 3, 2, 2, false, 1, 1}});
 }
 
 }  // namespace cabinet::maze_dash

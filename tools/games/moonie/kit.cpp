@@ -28,6 +28,13 @@ void Add(Campaign& campaign, std::vector<Candidate> levels) {
   campaign.AddRising(std::move(levels));
 }
 
+/// Adds a level that the tutorial's swipes win.
+void Teach(Campaign& campaign, const std::vector<std::string_view>& picture) {
+  MoonieLevelData level = FromPicture(picture);
+  level.pathInfo = Rolled(level, GUIDED_SWIPES);
+  campaign.Add({level.ToJson()});
+}
+
 /// Among levels of one difficulty, the best has the most places to stop and think.
 std::optional<Candidate> Offer(const Recipe& recipe, Random& random) {
   const auto level = MakeLevel(recipe, random);
@@ -52,9 +59,8 @@ class MoonieKit : public levels::Kit {
   void Generate(Campaign& campaign) const override {
     using enum Balance;
     campaign.BeginMode();
-    // The tutorial takes right, up, left and down, and nothing else.
-    Add(campaign, {{FromPicture({".....", ".###.", ".###.", ".###.", "o...."}).ToJson()}});
-    Add(campaign, {{FromPicture({"##....", "##.##.", "##.##.", "o.....", "##.###", "##.###"}).ToJson()}});
+    Teach(campaign, {".....", ".###.", ".###.", ".###.", "o...."});
+    Teach(campaign, {"##....", "##.##.", "##.##.", "o.....", "##.###", "##.###"});
     Mix(campaign, 4, 6, 9.5, {{5, 5}, {5, 6, FREE, 1}});
     Mix(campaign, 5, 9.5, 14, {{6, 6}, {6, 6, TURNED, 2}, {5, 7, MIRRORED, 2}});
     Mix(campaign, 5, 14, 22, {{6, 7, FREE, 3}, {7, 7, MIRRORED, 4}, {7, 7, TURNED}});
@@ -78,14 +84,8 @@ class MoonieKit : public levels::Kit {
     Require(!play.IsWon(), "it is won at the start");
 
     const auto swipes = SwipesOf(data.pathInfo);
-    Path rolled{play.Ball()};
-    for (MoveDirection direction : swipes) {
-      Require(!play.IsWon(), "it is won before its answer ends");
-      const Path slide = FindPath(data, play.Ball(), direction);
-      rolled.insert(rolled.end(), slide.begin() + 1, slide.end());
-      for (Cell cell : slide) play.MoveTo(cell);
-    }
-    Require(rolled == data.pathInfo, "its answer turns where the ball cannot stop");
+    Require(Rolled(data, swipes) == data.pathInfo, "its answer turns where the ball cannot stop");
+    for (Cell cell : data.pathInfo) play.MoveTo(cell);
     Require(play.IsWon(), "its answer does not win");
 
     for (play.Reset(); play.HasHint();) {

@@ -102,4 +102,13 @@ MoonieLevelData FromPicture(const std::vector<std::string_view>& rows) {
   return level;
 }
 
+Path Rolled(const MoonieLevelData& level, std::span<const MoveDirection> swipes) {
+  Path path{*level.Start()};
+  for (MoveDirection direction : swipes) {
+    const Path slide = FindPath(level, path.back(), direction);
+    path.insert(path.end(), slide.begin() + 1, slide.end());
+  }
+  return path;
+}
+
 }  // namespace cabinet::moonie

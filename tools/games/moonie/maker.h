@@ -1,6 +1,8 @@
 #pragma once
 
-#include "games/mazes/moonie/rules/level_data.h"
+#include <span>
+
+#include "games/mazes/moonie/rules/slide.h"
 #include "platform/base/random.h"
 
 namespace cabinet::moonie {
@@ -23,5 +25,8 @@ std::optional<MoonieLevelData> MakeLevel(const Recipe& recipe, Random& random);
 
 /// A level from rows of text without the ring: '#' is wall, '.' floor and 'o' the ball.
 MoonieLevelData FromPicture(const std::vector<std::string_view>& rows);
+
+/// The path that the swipes give, from the start.
+Path Rolled(const MoonieLevelData& level, std::span<const MoveDirection> swipes);
 
 }  // namespace cabinet::moonie
