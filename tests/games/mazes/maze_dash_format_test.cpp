@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "games/maze_dash/picture.h"
-#include "log_capture.h"
 #include "platform/base/json.h"
+#include "support/log_capture.h"
 
 namespace cabinet::maze_dash {
 namespace {

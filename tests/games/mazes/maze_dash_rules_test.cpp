@@ -42,7 +42,8 @@ class Game {
     }
     std::string board = ToPicture(now);
     for (std::size_t i = 0; i < model.lstPlayerModel.size(); ++i) {
-      for (int cell : model.lstPlayerModel[i].lstPlayerBody) board[cell] = static_cast<char>('1' + i);
+      for (int cell : model.lstPlayerModel[i].lstPlayerBody)
+        board[cell] = static_cast<char>('1' + i);
     }
     for (int row = now.rowCount - 1; row > 0; --row) board.insert(row * now.colCount, "/");
     return board;

@@ -3,7 +3,7 @@
 #include "games/mazes/moonie/rules/automatic_find_path.h"
 #include "games/moonie/maker.h"
 #include "games/moonie/slide_graph.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace cabinet::moonie {
 namespace {
@@ -43,7 +43,8 @@ TEST(MoonieFormat, ColourTableKeepsLowBitsAndNeedsFiveWholeLines) {
   ASSERT_TRUE(table);
   EXPECT_EQ(table->size(), 5u);
   EXPECT_EQ(table->front().Pack(), 0x2C0A14FFu);
-  for (const char* fifth : {"", "5,0,0,0", "5,0,red,0,0"}) EXPECT_FALSE(ParseColorTable(four + fifth));
+  for (const char* fifth : {"", "5,0,0,0", "5,0,red,0,0"})
+    EXPECT_FALSE(ParseColorTable(four + fifth));
 }
 
 TEST(MoonieRules, DragIsReadBeyondTenPixelsAndTiesAreVertical) {

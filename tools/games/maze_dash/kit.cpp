@@ -1,8 +1,10 @@
+#include "driver/driver.h"
 #include "games/maze_dash/picture.h"
 #include "games/maze_dash/plan.h"
 #include "games/maze_dash/rating.h"
 #include "games/mazes/maze_dash/rules/maze_dash_play.h"
 #include "levels/symmetry.h"
+#include "platform/toolkit/widget.h"
 
 namespace cabinet::maze_dash {
 namespace {
@@ -68,7 +70,8 @@ class MazeDashKit : public levels::Kit {
       for (char& letter : turned) {
         if (letter >= '1' && letter <= '9') letter = '1';
         if (const auto way = ARROW_LETTERS.find(letter); way != ARROW_LETTERS.npos) {
-          letter = ARROW_LETTERS[std::ranges::find(STEPS, symmetry.Turn(STEPS[way])) - STEPS.begin()];
+          letter =
+              ARROW_LETTERS[std::ranges::find(STEPS, symmetry.Turn(STEPS[way])) - STEPS.begin()];
         }
       }
       return fmt::format("{}:{}", symmetry.Size(size).x, turned);
@@ -77,8 +80,8 @@ class MazeDashKit : public levels::Kit {
 
   Json Rate(const Level& level) const override {
     MazeDashModel model = Started(Read(level));
-    Json report = Json::Object({{"columns", model.levelData.colCount},
-                                {"board", ToPicture(model.levelData)}});
+    Json report = Json::Object(
+        {{"columns", model.levelData.colCount}, {"board", ToPicture(model.levelData)}});
     if (const auto rating = Rating::Of(model)) {
       report.Set("swipes", rating->shortest.size())
           .Set("solutions", rating->solutions)
@@ -87,7 +90,16 @@ class MazeDashKit : public levels::Kit {
     return report;
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const Rect board = driver.Get("frmPlay").GlobalBox();
+    const Rect room = driver.Get("frmContent").GlobalBox();
+    Require(room.Contains(board.position) && room.Contains(board.Max()), "the board does not fit");
+    for (MazeDashDirection direction : Read(level).staAnswer) {
+      driver.Drag(
+          {board.Center(), board.Center() + 40.f * Vec2(STEPS[static_cast<int>(direction)])});
+      driver.Wait(0.15f);
+    }
+  }
 };
 
 const levels::Registration<MazeDashKit> REGISTRATION{GameName::MAZE_DASH};

@@ -16,7 +16,8 @@ void Shape(MazeDashLevelData& level, Random& random) {
   const int right = level.colCount - 1, bottom = level.rowCount - 1;
   const auto cut = [&](int x, int y) {
     const int cell = y * level.colCount + x;
-    level.lstMapData[cell] = level.lstMapData[level.CellCount() - 1 - cell] = MazeDashMapState::CANT_PASS;
+    level.lstMapData[cell] = level.lstMapData[level.CellCount() - 1 - cell] =
+        MazeDashMapState::CANT_PASS;
   };
   const auto cutFour = [&](int x, int y) {
     cut(x, y);
@@ -194,16 +195,19 @@ class Draft {
     return step;
   }
 
-  /// Cells that will go to waste cost most. The recipe's items are welcome, and chance does the rest.
+  /// Cells that will go to waste cost most. The recipe's items are welcome, and chance does the
+  /// rest.
   Step Weigh(Step step) {
     const Outlook outlook = Outlook::Of(_model, step.after);
     step.cutOff = outlook.cutOff;
     step.cost = outlook.cutOff + 0.8 * outlook.spareEnds + 1.2 * _random.Value();
-    if (step.placement) step.cost += step.placement->item.itemId == NORMAL_WALL ? 0.45 : ItemCost(outlook);
+    if (step.placement)
+      step.cost += step.placement->item.itemId == NORMAL_WALL ? 0.45 : ItemCost(outlook);
     return step;
   }
 
-  /// Falls as the room for the recipe's remaining items runs out, which spreads them over the level.
+  /// Falls as the room for the recipe's remaining items runs out, which spreads them over the
+  /// level.
   double ItemCost(const Outlook& outlook) const {
     return 0.5 - 7.0 * (_left.breakables + _left.arrows + 2 * _left.locks) / (outlook.open + 4);
   }

@@ -18,8 +18,8 @@ struct Recipe {
 /// Makes a level that can be won, without its answer, or nothing when the attempt ends untidily.
 ///
 /// It plays swipes forward on a symmetric board, and puts in the snakes' way the items that stop or
-/// turn them. An item only ever goes on a cell that no snake has met, so earlier swipes stay as they
-/// were. The few cells that are left over become walls.
+/// turn them. An item only ever goes on a cell that no snake has met, so earlier swipes stay as
+/// they were. The few cells that are left over become walls.
 std::optional<MazeDashLevelData> MakeLevel(const Recipe& recipe, Random& random);
 
 }  // namespace cabinet::maze_dash

@@ -18,7 +18,8 @@ std::optional<Candidate> Offer(MazeDashLevelData level) {
   const auto rating = Rating::Of(model);
   if (!rating) return std::nullopt;
   level.staAnswer = rating->shortest;
-  const double blemishes = std::bit_width<unsigned>(rating->solutions) + 0.25 * level.dicItemData.size();
+  const double blemishes =
+      std::bit_width<unsigned>(rating->solutions) + 0.25 * level.dicItemData.size();
   return Candidate{level.ToJson(), rating->Difficulty(), -blemishes};
 }
 

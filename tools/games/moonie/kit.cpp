@@ -1,8 +1,10 @@
+#include "driver/driver.h"
 #include "games/mazes/moonie/rules/tutorial.h"
 #include "games/moonie/maker.h"
 #include "games/moonie/slide_graph.h"
 #include "levels/campaign.h"
 #include "levels/symmetry.h"
+#include "platform/toolkit/widget.h"
 
 namespace cabinet::moonie {
 namespace {
@@ -72,10 +74,18 @@ class MoonieKit : public levels::Kit {
         {{9, 10}, {8, 9, FREE, 8}, {9, 10, MIRRORED, 10}, {9, 9, TURNED, 14}, {9, 10, TURNED, 4}});
     campaign.BeginMode();
     Mix(campaign, 8, 62, 110,
-        {{10, 11, FREE, 2}, {10, 11, FREE, 14}, {11, 11, MIRRORED, 16}, {10, 11, TURNED, 20}, {10, 12, TURNED, 6}});
+        {{10, 11, FREE, 2},
+         {10, 11, FREE, 14},
+         {11, 11, MIRRORED, 16},
+         {10, 11, TURNED, 20},
+         {10, 12, TURNED, 6}});
     campaign.BeginMode();
     Mix(campaign, 8, 110, 400,
-        {{12, 13, FREE, 4}, {12, 14, FREE, 20}, {11, 13, MIRRORED, 24}, {12, 13, TURNED, 28}, {12, 14, TURNED, 10}});
+        {{12, 13, FREE, 4},
+         {12, 14, FREE, 20},
+         {11, 13, MIRRORED, 24},
+         {12, 13, TURNED, 28},
+         {12, 14, TURNED, 10}});
   }
 
   void Prove(const Level& level) const override {
@@ -122,7 +132,19 @@ class MoonieKit : public levels::Kit {
     return report;
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const MoonieLevelData data = Read(level);
+    const Vec2 middle = driver.Get("frmPlayArea").GlobalBox().Center();
+    Cell ball = *data.Start();
+    for (MoveDirection direction : SwipesOf(data.pathInfo)) {
+      const Cell way = Step({}, direction);
+      driver.Drag({middle, middle + 20.f * Vec2(way.X, way.Y)});
+      // The ball takes a frame for each cell.
+      const Path slide = FindPath(data, ball, direction);
+      driver.Step(static_cast<int>(slide.size()));
+      ball = slide.back();
+    }
+  }
 };
 
 const levels::Registration<MoonieKit> REGISTRATION{GameName::MOONIE};

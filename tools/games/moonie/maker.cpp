@@ -64,8 +64,14 @@ bool IsEven(const MoonieLevelData& level) {
       if (CountFloor(level, {x, y}, {x + 2, y + 2}) == 0) return false;
     }
   }
-  return std::min(CountFloor(level, {1, 1}, {right, 1}), CountFloor(level, {1, bottom}, {right, bottom})) * 2 >= right &&
-         std::min(CountFloor(level, {1, 1}, {1, bottom}), CountFloor(level, {right, 1}, {right, bottom})) * 2 >= bottom;
+  return std::min(CountFloor(level, {1, 1}, {right, 1}),
+                  CountFloor(level, {1, bottom}, {right, bottom})) *
+                 2 >=
+             right &&
+         std::min(CountFloor(level, {1, 1}, {1, bottom}),
+                  CountFloor(level, {right, 1}, {right, bottom})) *
+                 2 >=
+             bottom;
 }
 
 }  // namespace
@@ -80,7 +86,8 @@ std::optional<MoonieLevelData> MakeLevel(const Recipe& recipe, Random& random) {
   std::vector<Cell> stops{start};
   for (int tries = area * TRIES_PER_CELL; tries > 0; --tries) {
     MoonieLevelData dug = level;
-    if (!Dig(dug, random.Pick(stops), recipe.balance, random) || !IsNeat(dug, recipe.halls)) continue;
+    if (!Dig(dug, random.Pick(stops), recipe.balance, random) || !IsNeat(dug, recipe.halls))
+      continue;
     const SlideGraph graph(dug);
     if (!graph.IsSafe()) continue;
     level = dug;

@@ -76,7 +76,8 @@ const SlideGraph::Slide* SlideGraph::TowardsPaint(const MooniePlay& play, int st
     Roll(*way.last, [&](Cell cell) { paints |= !play.IsPainted(cell); });
     if (paints) return way.first;
     if (way.length == foresight || std::exchange(seen[way.last->to], true)) continue;
-    for (const Slide& slide : From(way.last->to)) ways.push_back({way.first, &slide, way.length + 1});
+    for (const Slide& slide : From(way.last->to))
+      ways.push_back({way.first, &slide, way.length + 1});
   }
   return nullptr;
 }
@@ -89,7 +90,8 @@ std::vector<SlideGraph::Slide> SlideGraph::Play(int foresight, Random& random) c
     if (!slide) {
       slide = &random.Pick(From(stop));
       // Even a wanderer is loath to go straight back.
-      for (int again = 0; again < 3 && !played.empty() && slide->to == played.back().from; ++again) {
+      for (int again = 0; again < 3 && !played.empty() && slide->to == played.back().from;
+           ++again) {
         slide = &random.Pick(From(stop));
       }
     }

@@ -102,7 +102,9 @@ void LevelEditor::ClickCell(int key) {
   MazeDashLevelData& level = _model.levelData;
   switch (state) {
     case SET_MAP: level.lstMapData[key] = static_cast<MazeDashMapState>(_selectIndex); break;
-    case ADD_ITEM: level.dicItemData[key] = MazeDashLevelItemData::Of(SelectedKind(), _direction); break;
+    case ADD_ITEM:
+      level.dicItemData[key] = MazeDashLevelItemData::Of(SelectedKind(), _direction);
+      break;
     case DELETE_ITEM: level.dicItemData.Remove(key); break;
     case ADD_ITEM_RELATION:
     case DELETE_ITEM_RELATION: ClickRelation(key); break;
@@ -132,7 +134,8 @@ void LevelEditor::Save() {
   MazeDashLevelData& level = _model.levelData;
   level.RelateLocksToKeys(_model.configData);
   const bool saved = MazeDashIOTool::SaveLevelData(level);
-  _status = fmt::format("关卡{}_{}{}", level.mode, level.level, saved ? "保存成功！" : "保存失败！");
+  _status =
+      fmt::format("关卡{}_{}{}", level.mode, level.level, saved ? "保存成功！" : "保存失败！");
 }
 
 void LevelEditor::GenerateAnswer() {

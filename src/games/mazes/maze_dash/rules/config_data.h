@@ -66,7 +66,14 @@ struct MazeDashGuideData {
 };
 
 /// The ids that the standard configuration gives its kinds.
-enum StandardItem : std::uint32_t { NORMAL_WALL = 1, BREAKABLE_WALL, DIRECTION, TRANSFER, KEY, LOCK };
+enum StandardItem : std::uint32_t {
+  NORMAL_WALL = 1,
+  BREAKABLE_WALL,
+  DIRECTION,
+  TRANSFER,
+  KEY,
+  LOCK
+};
 
 /// The item kinds, timings and tutorials that all levels share.
 struct MazeDashConfigData {

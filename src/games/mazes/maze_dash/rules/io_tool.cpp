@@ -48,7 +48,8 @@ std::optional<MazeDashLevelData> MazeDashIOTool::ReadLevelData(int mode, int lev
 }
 
 bool MazeDashIOTool::SaveLevelData(const MazeDashLevelData& levelData) {
-  return EditorFiles::Write(FilePath(LevelKey(levelData.mode, levelData.level)), levelData.ToJson());
+  return EditorFiles::Write(FilePath(LevelKey(levelData.mode, levelData.level)),
+                            levelData.ToJson());
 }
 
 }  // namespace cabinet::maze_dash

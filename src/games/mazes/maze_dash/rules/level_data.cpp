@@ -16,7 +16,8 @@ MazeDashLevelItemData MazeDashLevelItemData::Of(const MazeDashItemData& kind,
   for (const MazeDashItemEffectData& effect : kind.lstItemEffectData) {
     std::vector<int>& parameters = item.lstItemEffectParam.emplace_back();
     if (effect.itemEffect == MazeDashItemEffect::STOP) {
-      parameters = isArrow ? std::vector{static_cast<int>(Turned(arrow, 2))} : std::vector{0, 1, 2, 3};
+      parameters =
+          isArrow ? std::vector{static_cast<int>(Turned(arrow, 2))} : std::vector{0, 1, 2, 3};
     } else if (effect.itemEffect == MazeDashItemEffect::CHANGE_DIRECTION) {
       parameters = {static_cast<int>(arrow)};
     }

@@ -78,8 +78,8 @@ struct MazeDashLevelData {
 
   /// Whether the configuration knows its items and its colour. If not, logs why.
   bool Fits(const MazeDashConfigData& config) const;
-  /// Whether it fits and, unlike a level that is still being drawn, has its snakes, items and portal
-  /// exits in places where they can be. If not, logs why.
+  /// Whether it fits and, unlike a level that is still being drawn, has its snakes, items and
+  /// portal exits in places where they can be. If not, logs why.
   bool IsPlayable(const MazeDashConfigData& config) const;
 
   bool operator==(const MazeDashLevelData&) const = default;

@@ -7,12 +7,14 @@ void MazeDashModel::Init() {
   level = levelData.level;
   standardOperationCount = tipStepCount = guideStep = 0;
 
-  MazeDashState::operator=({.lstItem = levelData.dicItemData.Keys(), .staAnswer = levelData.staAnswer});
+  MazeDashState::operator=
+      ({.lstItem = levelData.dicItemData.Keys(), .staAnswer = levelData.staAnswer});
   for (const auto& [cell] : levelData.lstPlayerData) {
     lstPlayerModel.push_back({{cell}, {MazeDashDirection::RIGHT}});
   }
   const auto floor = std::ranges::count(levelData.lstMapData, MazeDashMapState::CAN_PASS);
-  const auto walls = std::ranges::count_if(lstItem, [&](int cell) { return KindAt(cell).IsPermanent(); });
+  const auto walls =
+      std::ranges::count_if(lstItem, [&](int cell) { return KindAt(cell).IsPermanent(); });
   needFillCount = static_cast<int>(floor - walls - std::ssize(lstPlayerModel));
 }
 

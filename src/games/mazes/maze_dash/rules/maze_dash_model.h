@@ -10,7 +10,8 @@ namespace cabinet::maze_dash {
 struct MazeDashPlayerModel {
   /// From the starting cell to the head. Cells never leave a body.
   std::vector<int> lstPlayerBody;
-  /// For each body cell, the direction in which the snake left it, or entered it if it has not left.
+  /// For each body cell, the direction in which the snake left it, or entered it if it has not
+  /// left.
   std::vector<MazeDashDirection> lstDirection;
   /// The cells that the current swipe will add, in order, and their directions.
   std::vector<int> lstPlayerBodyTemp;

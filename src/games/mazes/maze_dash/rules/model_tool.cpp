@@ -110,7 +110,8 @@ bool MazeDashModelTool::MovePlayer(MazeDashPlayerModel& player, const Players& a
     if (!next || IsTaken(all, *next)) break;
 
     if (here.dirChange || ahead.dirChange) {
-      auto& directions = player.lstDirectionTemp.empty() ? player.lstDirection : player.lstDirectionTemp;
+      auto& directions =
+          player.lstDirectionTemp.empty() ? player.lstDirection : player.lstDirectionTemp;
       directions.back() = player.direction;
     }
     AddPending(player, *next);

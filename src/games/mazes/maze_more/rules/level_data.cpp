@@ -34,8 +34,12 @@ TrapsData ReadTrap(const Json& json) {
   const auto end = [&](std::string_view member) {
     return json.Find(member) ? ReadIce(json[member]) : IceFloor();
   };
-  return {json.Get<std::string>("direction", ""), end("startPon"), end("endPon"),
-          json.Get("startTime", 0.0), json.Get("intervalTime", 0.0), json.Get("speed", 0.0)};
+  return {json.Get<std::string>("direction", ""),
+          end("startPon"),
+          end("endPon"),
+          json.Get("startTime", 0.0),
+          json.Get("intervalTime", 0.0),
+          json.Get("speed", 0.0)};
 }
 
 }  // namespace

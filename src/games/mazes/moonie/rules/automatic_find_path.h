@@ -20,7 +20,8 @@ class AutomaticFindPath {
     std::optional<Cell> unreached;
   };
 
-  /// A cell is fetched by the shortest way of fewer than `shortLimit` cells, or else the first found.
+  /// A cell is fetched by the shortest way of fewer than `shortLimit` cells, or else the first
+  /// found.
   AutomaticFindPath(MooniePlay play, std::size_t shortLimit, std::stop_token stop = {});
 
   Result Run();

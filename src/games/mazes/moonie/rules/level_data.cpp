@@ -73,8 +73,9 @@ std::optional<MoonieLevelData> MoonieLevelData::FromJson(std::string_view text) 
 std::string MoonieLevelData::ToJson() const {
   Json path = Json::Array();
   for (Cell cell : pathInfo) path.Push(Json::Object({{"X", cell.X}, {"Y", cell.Y}}));
-  return Json::Object(
-             {{"levelData", Json(levelData).Push(width)}, {"pathInfo", path}, {"hintType", hintType}})
+  return Json::Object({{"levelData", Json(levelData).Push(width)},
+                       {"pathInfo", path},
+                       {"hintType", hintType}})
       .Dump();
 }
 
