@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/base/vector.h"
+
+namespace cabinet::oneline {
+
+namespace OneLineDefine {
+
+/// How many points of the answer one tip reveals.
+inline constexpr int TIP_ADD_NUM = 3;
+/// How near to a point, on the board, the moving line must come to pass it.
+inline constexpr double MOVING_RADIUS = 36;
+
+}  // namespace OneLineDefine
+
+/// Where a position in level units lies on the board, whose y grows downwards.
+inline Vec2 ToBoard(Vec3 position) { return {position.x * 100, position.y * -100}; }
+
+/// The star rating of a finish time.
+namespace OneLineTool {
+
+constexpr std::uint32_t GetStarNeedTime(int star) {
+  return star >= 3 ? 60 : star == 2 ? 180 : std::numeric_limits<std::uint32_t>::max();
+}
+
+constexpr std::int16_t GetStar(std::int64_t passSecond) {
+  return passSecond < GetStarNeedTime(3) ? 3 : passSecond < GetStarNeedTime(2) ? 2 : 1;
+}
+
+}  // namespace OneLineTool
+}  // namespace cabinet::oneline
