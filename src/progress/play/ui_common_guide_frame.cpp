@@ -1,0 +1,34 @@
+#include "progress/play/ui_common_guide_frame.h"
+
+#include "platform/tween/sequence.h"
+
+namespace cabinet::UI::Common {
+
+std::function<Vec2(float)> UICommonGuideFrame::Straight(Vec2 from, Vec2 to) {
+  return [=](float share) { return Lerp(from, to, share); };
+}
+
+void UICommonGuideFrame::Demonstrate(Gesture gesture) {
+  KillTween(_gesture);
+  const auto place = [this, path = std::move(gesture.path)](float share) { SetPosition(path(share)); };
+  const auto press = [this, place] {
+    place(0);
+    tClick->Play();
+  };
+  place(0);
+  SetVisible(true);
+
+  Sequence* sequence = NewSequence(this)
+                           ->AppendCallback({this, press})
+                           ->AppendInterval(gesture.before)
+                           ->Append(TweenValue(this, 0.f, 1.f, gesture.move, place)->SetEase(gesture.ease));
+  if (gesture.lifts) sequence->AppendCallback({this, [this] { tClick1->Play(); }});
+  _gesture = sequence->AppendInterval(gesture.after)->SetLoops(Tween::FOREVER);
+}
+
+void UICommonGuideFrame::Dismiss() {
+  KillTween(_gesture);
+  SetVisible(false);
+}
+
+}  // namespace cabinet::UI::Common

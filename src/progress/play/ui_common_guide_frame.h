@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "UI/Common/UICommonGuideFrameBase.h"
+#include "platform/tween/tween.h"
+
+namespace cabinet::UI::Common {
+
+/// The guide hand. Its fingertip is about 22 units in from its top-left corner. `tClick` presses,
+/// and taps when looped; `tClick1` lifts. It takes no touches.
+class UICommonGuideFrame : public UICommonGuideFrameBase {
+ public:
+  /// A drag to show: press, wait, move, wait, and again from the start. Times are in seconds.
+  struct Gesture {
+    /// The hand's position for each share of the way, from 0 to 1.
+    std::function<Vec2(float)> path;
+    float before = 0.5f, move = 1, after = 0.5f;
+    Ease ease = Ease::LINEAR;
+    /// Whether the hand lifts when it arrives.
+    bool lifts = false;
+  };
+
+  static std::function<Vec2(float)> Straight(Vec2 from, Vec2 to);
+
+  /// Shows the hand, and repeats the gesture until another is given or the hand is dismissed.
+  void Demonstrate(Gesture gesture);
+  void Dismiss();
+
+ private:
+  Handle<Tween> _gesture;
+};
+
+}  // namespace cabinet::UI::Common
