@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "driver/driver.h"
 #include "driver/script.h"
+#include "levels/play.h"
 
 namespace cabinet {
 namespace {
@@ -50,7 +51,9 @@ void Run(const std::string& path, const std::vector<ScriptCommand>& commands,
 
 int main(int argc, char** argv) {
   using namespace cabinet;
-  const std::vector<ScriptCommand> commands = AppCommands();
+  std::vector<ScriptCommand> commands = AppCommands();
+  commands.push_back(
+      {"solve", "", 0, 0, [](const ScriptLine& line) { levels::Solve(line.driver); }});
 
   CLI::App program("Runs Puzzle Cabinet from a script, with no display", "cabinet-drive");
   std::string script;

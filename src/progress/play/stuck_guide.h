@@ -16,7 +16,8 @@ class StuckGuide {
   static constexpr int RESET_GUIDE_COUNT = 3, TIP_GUIDE_COUNT = 5;
 
   /// The hint is usually a "Common:StuckHint". It and the transitions must outlive the guide.
-  StuckGuide(std::string prefsKey, tk::Widget& hint, tk::Transition& atReset, tk::Transition& atTip);
+  StuckGuide(std::string prefsKey, tk::Widget& hint, tk::Transition& atReset,
+             tk::Transition& atTip);
 
   void Show();
   void Hide();

@@ -10,7 +10,9 @@ std::function<Vec2(float)> UICommonGuideFrame::Straight(Vec2 from, Vec2 to) {
 
 void UICommonGuideFrame::Demonstrate(Gesture gesture) {
   KillTween(_gesture);
-  const auto place = [this, path = std::move(gesture.path)](float share) { SetPosition(path(share)); };
+  const auto place = [this, path = std::move(gesture.path)](float share) {
+    SetPosition(path(share));
+  };
   const auto press = [this, place] {
     place(0);
     tClick->Play();
@@ -18,10 +20,11 @@ void UICommonGuideFrame::Demonstrate(Gesture gesture) {
   place(0);
   SetVisible(true);
 
-  Sequence* sequence = NewSequence(this)
-                           ->AppendCallback({this, press})
-                           ->AppendInterval(gesture.before)
-                           ->Append(TweenValue(this, 0.f, 1.f, gesture.move, place)->SetEase(gesture.ease));
+  Sequence* sequence =
+      NewSequence(this)
+          ->AppendCallback({this, press})
+          ->AppendInterval(gesture.before)
+          ->Append(TweenValue(this, 0.f, 1.f, gesture.move, place)->SetEase(gesture.ease));
   if (gesture.lifts) sequence->AppendCallback({this, [this] { tClick1->Play(); }});
   _gesture = sequence->AppendInterval(gesture.after)->SetLoops(Tween::FOREVER);
 }

@@ -1,11 +1,14 @@
+#include "driver/driver.h"
 #include "games/curve/curve_maker.h"
 #include "games/figures/measure.h"
+#include "games/lines/board_units.h"
 #include "games/lines/curve/rules/curve_model.h"
 
 namespace cabinet::curve {
 namespace {
 
 using levels::Level;
+using lines::ToBoard;
 
 OneLineCurveLevelData Read(const Level& level) {
   OneLineCurveLevelData data = levels::Readable(ParseCurveLevel(level.text));
@@ -59,7 +62,15 @@ class CurveKit : public levels::Kit {
                          {"difficulty", MeasureDifficulty(data)}});
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const OneLineCurveLevelData data = Read(level);
+    const tk::Widget& board = driver.Get("grpPlayHolder");
+    std::vector<Vec2> path;
+    for (OneLineCurveTipData tip : data.lstTip) {
+      for (Vec2 place : TraceOf(data, tip)) path.push_back(board.LocalToGlobal(ToBoard(place)));
+    }
+    driver.Drag(path);
+  }
 };
 
 const levels::Registration<CurveKit> REGISTRATION{GameName::ONE_LINE_CURVE};

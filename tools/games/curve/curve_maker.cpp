@@ -92,7 +92,8 @@ void MakeLevels(levels::Campaign& campaign) {
   campaign.BeginMode();
   composer.AddSketch(FIRST_ONE_WAY);
   composer.AddRun({.count = 5, .min = 2.5, .max = 5.5}, {.passes = {10, 20}, .arrows = {2, 5}});
-  composer.AddRun({.count = 44, .min = 6}, {.passes = {24, 44}, .arrows = {4, 12}, .doubles = {0, 2}});
+  composer.AddRun({.count = 44, .min = 6},
+                  {.passes = {24, 44}, .arrows = {4, 12}, .doubles = {0, 2}});
 }
 
 double MeasureDifficulty(const OneLineCurveLevelData& level) {
@@ -110,7 +111,8 @@ std::vector<geo::Point> TraceOf(const OneLineCurveLevelData& level, OneLineCurve
   constexpr int STEPS = 12;
   const CurveShape shape(level.lstCurve[pass.curveIndex]);
   std::vector<geo::Point> places;
-  for (int i = 0; i <= STEPS; ++i) places.push_back(shape.PointAt(pass.ParameterAt(1.0 * i / STEPS)));
+  for (int i = 0; i <= STEPS; ++i)
+    places.push_back(shape.PointAt(pass.ParameterAt(1.0 * i / STEPS)));
   return places;
 }
 

@@ -130,7 +130,8 @@ bool AreTwinsSafe(const Figure& figure) {
   const geo::Segment jump{figure.points[figure.twins[0]], figure.points[figure.twins[1]]};
   return jump.Length() > 2 && std::ranges::all_of(figure.links, [&](const Link& link) {
            const auto isSafe = [&](int end, int other) {
-             return figure.After(end) == end || jump.Distance(figure.points[other]) >= JUMP_CLEARANCE;
+             return figure.After(end) == end ||
+                    jump.Distance(figure.points[other]) >= JUMP_CLEARANCE;
            };
            return isSafe(link.a, link.b) && isSafe(link.b, link.a);
          });
@@ -139,7 +140,9 @@ bool AreTwinsSafe(const Figure& figure) {
 bool IsConnected(const Figure& figure) {
   std::vector<int> group(figure.points.size());
   std::iota(group.begin(), group.end(), 0);
-  const auto join = [&](int a, int b) { std::ranges::replace(group, int{group[a]}, int{group[b]}); };
+  const auto join = [&](int a, int b) {
+    std::ranges::replace(group, int{group[a]}, int{group[b]});
+  };
   for (const Link& link : figure.links) join(link.a, link.b);
   if (!figure.twins.empty()) join(figure.twins[0], figure.twins[1]);
   return std::ranges::count(group, group[0]) == std::ssize(group);
@@ -202,7 +205,8 @@ std::optional<Figure> Drafter::Draft(const Style& style, Random& random) {
   const double symmetry = std::min(0.1 * static_cast<double>(layout.mappings.size()), 0.5);
   figure->beauty = std::round((*beauty + symmetry + 0.4 * random.Value()) * 1000);
   const int dynamicArrows = style.dynamicArrows.Draw(random);
-  if (AddArrows(*figure, Arrow::DYNAMIC, dynamicArrows, random) < dynamicArrows) return std::nullopt;
+  if (AddArrows(*figure, Arrow::DYNAMIC, dynamicArrows, random) < dynamicArrows)
+    return std::nullopt;
   AddArrows(*figure, Arrow::FIXED, style.arrows.Draw(random), random);
   return figure;
 }

@@ -29,13 +29,14 @@ Pass Trace(Figure& figure, const Link& link) {
 }
 
 /// A random walk, as far as it gets.
-std::vector<Pass> Wander(const Figure& figure, const std::vector<std::vector<Pass>>& exits, int start,
-                         Random& random) {
+std::vector<Pass> Wander(const Figure& figure, const std::vector<std::vector<Pass>>& exits,
+                         int start, Random& random) {
   std::vector<int> used(figure.links.size());
   std::vector<Pass> trail, open;
   for (int point = start;; point = figure.After(figure.To(trail.back()))) {
     open = exits[point];
-    std::erase_if(open, [&](Pass pass) { return used[pass.link] == figure.links[pass.link].passes; });
+    std::erase_if(open,
+                  [&](Pass pass) { return used[pass.link] == figure.links[pass.link].passes; });
     if (open.empty()) return trail;
     trail.push_back(random.Pick(open));
     ++used[trail.back().link];
@@ -45,7 +46,8 @@ std::vector<Pass> Wander(const Figure& figure, const std::vector<std::vector<Pas
 /// Whether the trail only ever goes the way that an arrow listed on the link would point.
 bool TrailObeys(const Figure& figure, int link, Arrow arrow) {
   const int trigger = figure.links[link].a;
-  if (arrow == Arrow::DYNAMIC && (figure.links[link].passes > 1 || figure.After(trigger) != trigger)) {
+  if (arrow == Arrow::DYNAMIC &&
+      (figure.links[link].passes > 1 || figure.After(trigger) != trigger)) {
     return false;
   }
   bool isTurned = false;

@@ -27,7 +27,8 @@ std::optional<std::vector<Mapping>> GroupOf(const Points& points, int fold, bool
     Mapping& mapping = group.emplace_back(Mapping{.mirrors = i >= fold});
     for (Point point : points) {
       const Point image = Turned({mapping.mirrors ? -point.x : point.x, point.y}, 1.0 * i / fold);
-      const auto found = std::ranges::find_if(points, [&](Point p) { return geo::NearlyEqual(p, image); });
+      const auto found =
+          std::ranges::find_if(points, [&](Point p) { return geo::NearlyEqual(p, image); });
       if (found == points.end()) return std::nullopt;
       mapping.image.push_back(static_cast<int>(found - points.begin()));
     }
@@ -44,7 +45,8 @@ bool IsCramped(const Points& points) {
   return false;
 }
 
-void AddVariants(std::vector<Layout>& layouts, const Points& points, const std::vector<int>& bends) {
+void AddVariants(std::vector<Layout>& layouts, const Points& points,
+                 const std::vector<int>& bends) {
   const Point room = 2.0 * HALF_BOARD / geo::Polygon{points}.Bounds().Size();
   Points fitted = points;
   for (Point& point : fitted) point = Rounded(point * std::min(room.x, room.y));
@@ -54,7 +56,8 @@ void AddVariants(std::vector<Layout>& layouts, const Points& points, const std::
     for (bool withMirrors : {true, false}) {
       // Half a turn alone hardly reads as a symmetry.
       if (!withMirrors && fold < 3) continue;
-      if (auto group = GroupOf(points, fold, withMirrors)) layouts.push_back({fitted, *group, bends});
+      if (auto group = GroupOf(points, fold, withMirrors))
+        layouts.push_back({fitted, *group, bends});
     }
   }
 }
@@ -78,7 +81,8 @@ struct Ring {
 Points Rings(int fold, const std::vector<Ring>& rings, bool hasCentre) {
   Points points(hasCentre ? 1 : 0, Point());
   for (const auto& [radius, isStaggered] : rings) {
-    for (int i = 0; i < fold; ++i) points.push_back(Turned({0, radius}, (i + isStaggered / 2.0) / fold));
+    for (int i = 0; i < fold; ++i)
+      points.push_back(Turned({0, radius}, (i + isStaggered / 2.0) / fold));
   }
   return points;
 }
@@ -88,15 +92,29 @@ void AddLattices(std::vector<Layout>& layouts) {
       {3, 3, 3},       {1, 3, 3},       {1, 3, 3, 1},       {3, 3, 3, 3},       {2, 4, 4, 2},
       {4, 4, 4, 4},    {1, 3, 5, 3, 1}, {1, 3, 5, 5, 3},    {3, 5, 5, 5, 3},    {5, 5, 5, 5, 5},
       {4, 4, 4, 4, 4}, {2, 4, 4, 4, 2}, {1, 3, 5, 5, 3, 1}, {5, 5, 5, 5, 5, 5}, {2, 4, 6, 6, 4, 2}};
-  const std::vector<std::vector<int>> triangular = {
-      {1, 2, 3},       {2, 3, 2},       {1, 2, 3, 2, 1},    {1, 2, 3, 4},          {3, 4, 3, 2},
-      {2, 3, 4, 3, 2}, {1, 4, 3, 4, 1}, {3, 2, 3, 2, 3},    {3, 4, 5, 4, 3},       {4, 3, 4, 3, 4},
-      {1, 2, 3, 4, 3}, {4, 5, 4, 5, 4}, {2, 3, 4, 5, 4, 3}, {3, 4, 5, 6, 5, 4, 3}, {1, 4, 5, 4, 5, 4, 1}};
+  const std::vector<std::vector<int>> triangular = {{1, 2, 3},
+                                                    {2, 3, 2},
+                                                    {1, 2, 3, 2, 1},
+                                                    {1, 2, 3, 4},
+                                                    {3, 4, 3, 2},
+                                                    {2, 3, 4, 3, 2},
+                                                    {1, 4, 3, 4, 1},
+                                                    {3, 2, 3, 2, 3},
+                                                    {3, 4, 5, 4, 3},
+                                                    {4, 3, 4, 3, 4},
+                                                    {1, 2, 3, 4, 3},
+                                                    {4, 5, 4, 5, 4},
+                                                    {2, 3, 4, 5, 4, 3},
+                                                    {3, 4, 5, 6, 5, 4, 3},
+                                                    {1, 4, 5, 4, 5, 4, 1}};
   for (const auto& counts : square) AddVariants(layouts, Rows(counts, 1), {45, 90});
   for (const auto& counts : triangular) AddVariants(layouts, Rows(counts, ROW_HEIGHT), {30, 60});
   // Squares that stand on a corner.
-  for (const auto& counts : std::vector<std::vector<int>>{
-           {2, 1, 2}, {2, 3, 2, 3, 2}, {3, 2, 3, 2, 3}, {1, 2, 3, 2, 3, 2, 1}, {3, 4, 3, 4, 3, 4, 3}}) {
+  for (const auto& counts : std::vector<std::vector<int>>{{2, 1, 2},
+                                                          {2, 3, 2, 3, 2},
+                                                          {3, 2, 3, 2, 3},
+                                                          {1, 2, 3, 2, 3, 2, 1},
+                                                          {3, 4, 3, 4, 3, 4, 3}}) {
     AddVariants(layouts, Rows(counts, 0.5), {45, 90});
   }
 }

@@ -25,12 +25,15 @@ bool MoveOn(Walk& walk, Random& random) {
 std::vector<std::vector<int>> Describe(const std::vector<Mark>& marks, Point origin, Point xAxis,
                                        Point yAxis) {
   // The odd offset keeps the lattices' simple fractions away from where rounding tips over.
-  const auto coarse = [](double value) { return static_cast<int>(std::floor(value * 16 + 0.4137)); };
+  const auto coarse = [](double value) {
+    return static_cast<int>(std::floor(value * 16 + 0.4137));
+  };
   std::vector<std::vector<int>> rows;
   for (const Mark& mark : marks) {
     std::vector<int> row;
     for (Point point : mark.points) {
-      row.push_back(coarse(glm::dot(point - origin, xAxis)) * 100 + coarse(glm::dot(point - origin, yAxis)));
+      row.push_back(coarse(glm::dot(point - origin, xAxis)) * 100 +
+                    coarse(glm::dot(point - origin, yAxis)));
     }
     if (!mark.isDirected) row = std::min(row, std::vector(row.rbegin(), row.rend()));
     row.push_back(mark.kind);
@@ -55,7 +58,8 @@ double MeasureDifficulty(Walk& walk, const std::vector<int>& points, int goodSta
 
 std::string CanonicalDrawing(const std::vector<Mark>& marks) {
   std::vector<Point> points;
-  for (const Mark& mark : marks) points.insert(points.end(), mark.points.begin(), mark.points.end());
+  for (const Mark& mark : marks)
+    points.insert(points.end(), mark.points.begin(), mark.points.end());
   Point centre{};
   for (Point point : points) centre += point / static_cast<double>(points.size());
   double radius = 0;

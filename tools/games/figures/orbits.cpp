@@ -40,7 +40,8 @@ Nearest NearestOn(const Chain& chain, Point point) {
     const geo::Segment piece{chain[i], chain[i + 1]};
     const double t = piece.NearestParameter(point);
     const double distance = glm::distance(point, piece.PointAt(t));
-    if (distance < nearest.distance - 1e-9) nearest = {distance, (i + t) / static_cast<double>(pieces)};
+    if (distance < nearest.distance - 1e-9)
+      nearest = {distance, (i + t) / static_cast<double>(pieces)};
   }
   return nearest;
 }
@@ -65,7 +66,8 @@ std::optional<int> Meet(const Chain& a, const Chain& b, Lines lines) {
     }
   }
   const auto isNearMeeting = [&](Point point, double range) {
-    return std::ranges::any_of(meetings, [&](Point at) { return glm::distance(at, point) < range; });
+    return std::ranges::any_of(meetings,
+                               [&](Point at) { return glm::distance(at, point) < range; });
   };
 
   const std::size_t corners = meetings.size();
@@ -81,7 +83,8 @@ std::optional<int> Meet(const Chain& a, const Chain& b, Lines lines) {
     }
   }
   for (Point point : a) {
-    if (!isNearMeeting(point, 0.9) && NearestOn(b, point).distance < LINK_CLEARANCE) return std::nullopt;
+    if (!isNearMeeting(point, 0.9) && NearestOn(b, point).distance < LINK_CLEARANCE)
+      return std::nullopt;
   }
   return static_cast<int>(meetings.size() - corners);
 }
@@ -124,7 +127,8 @@ void Orbits::Offer(const Link& link) {
     if (i == link.a || i == link.b) continue;
     if (NearestOn(orbit.chains[0], _layout.points[i]).distance < POINT_CLEARANCE) return;
   }
-  if (orbit.length <= MAX_LENGTH && CountCrossings(orbit, orbit)) _orbits.push_back(std::move(orbit));
+  if (orbit.length <= MAX_LENGTH && CountCrossings(orbit, orbit))
+    _orbits.push_back(std::move(orbit));
 }
 
 std::optional<int> Orbits::Crossings(int first, int second) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "driver/driver.h"
 #include "games/figures/measure.h"
 #include "games/lines/oneline/rules/one_line_define.h"
 #include "games/lines/oneline/rules/stroke.h"
@@ -90,7 +91,23 @@ class OneLineKit : public levels::Kit {
                          {"difficulty", MeasureDifficulty(data)}});
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const PathData data = Read(level);
+    const tk::Widget& board = driver.Get("frmPlayArea");
+    const auto onStage = [&](int point) {
+      return board.LocalToGlobal(ToBoard(*data.dicPointPos.Find(point)));
+    };
+    const std::vector<int>& answer = *data.lstResultPath;
+    driver.Press(onStage(answer[0]));
+    for (std::size_t step = 1; step < answer.size(); ++step) {
+      driver.SlideTo(onStage(answer[step]));
+      if (const auto partner = data.TransferPartner(answer[step])) {
+        driver.Release();
+        driver.Press(onStage(*partner));
+      }
+    }
+    driver.Release();
+  }
 };
 
 const levels::Registration<OneLineKit> REGISTRATION{GameName::ONE_LINE, GameName::ONE_LINE_EXTEND};

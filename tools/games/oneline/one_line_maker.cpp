@@ -47,9 +47,11 @@ class StrokeWalk : public figures::Walk {
 void AddEdge(PathData& data, const figures::Link& link) {
   const bool isDouble = link.passes == 2;
   switch (link.arrow) {
-    case NONE: return isDouble ? data.DoubleLinkPoint(link.a, link.b) : data.LinkPoint(link.a, link.b);
+    case NONE:
+      return isDouble ? data.DoubleLinkPoint(link.a, link.b) : data.LinkPoint(link.a, link.b);
     case FIXED:
-      return isDouble ? data.DoubleArrowLinkPoint(link.a, link.b) : data.ArrowLinkPoint(link.a, link.b);
+      return isDouble ? data.DoubleArrowLinkPoint(link.a, link.b)
+                      : data.ArrowLinkPoint(link.a, link.b);
     case DYNAMIC: return data.DynamicArrowLinkPoint(link.a, link.b);
   }
 }
@@ -128,10 +130,13 @@ void MakeExtended(levels::Campaign& campaign, Composer& composer) {
 
   campaign.BeginMode();
   composer.AddSketch(FIRST_DYNAMIC);
-  composer.AddRun({.count = 9, .min = 2.5, .max = 5.5}, {.passes = {9, 20}, .dynamicArrows = {1, 3}});
-  composer.AddRun(
-      {.count = 50, .min = 6},
-      {.passes = {22, 42}, .arrows = {0, 5}, .doubles = {0, 1}, .dynamicArrows = {2, 4}, .twinChance = 0.8});
+  composer.AddRun({.count = 9, .min = 2.5, .max = 5.5},
+                  {.passes = {9, 20}, .dynamicArrows = {1, 3}});
+  composer.AddRun({.count = 50, .min = 6}, {.passes = {22, 42},
+                                            .arrows = {0, 5},
+                                            .doubles = {0, 1},
+                                            .dynamicArrows = {2, 4},
+                                            .twinChance = 0.8});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "driver/driver.h"
+#include "games/lines/weave/rules/grid_layout.h"
 #include "games/lines/weave/rules/weave_geometry.h"
 #include "games/weave/weave_maker.h"
 #include "levels/symmetry.h"
@@ -7,7 +9,9 @@ namespace {
 
 using levels::Level;
 
-WeaveLineLevelData Read(const Level& level) { return levels::Readable(ParseWeaveLevel(level.text)); }
+WeaveLineLevelData Read(const Level& level) {
+  return levels::Readable(ParseWeaveLevel(level.text));
+}
 
 /// Forced moves skip the crossing test, so the answer is made as free moves.
 void ProveAnswer(const WeaveLineLevelData& data) {
@@ -47,7 +51,8 @@ class WeaveKit : public levels::Kit {
     return Json(levels::LeastOverSymmetries([&](levels::Symmetry symmetry) {
              std::vector<std::vector<int>> lines;
              for (Line line : goal) {
-               const int a = symmetry.Index(line.first, size), b = symmetry.Index(line.second, size);
+               const int a = symmetry.Index(line.first, size),
+                         b = symmetry.Index(line.second, size);
                lines.push_back({std::min(a, b), std::max(a, b)});
              }
              std::ranges::sort(lines);
@@ -61,7 +66,15 @@ class WeaveKit : public levels::Kit {
     return Json::Object({{"moves", data.lstTips.size()}, {"difficulty", MeasureDifficulty(data)}});
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const tk::Widget& board = driver.Get("frmPlay");
+    const auto onStage = [&](geo::Point place) {
+      return board.LocalToGlobal(GridLayout{board.Size()}.At(place));
+    };
+    for (const auto& [line, point] : Read(level).lstTips) {
+      driver.Drag({onStage(line.Segment().PointAt(0.5)), onStage(GetPointColumnAndLine(point))});
+    }
+  }
 };
 
 const levels::Registration<WeaveKit> REGISTRATION{GameName::WEAVE_LINE};

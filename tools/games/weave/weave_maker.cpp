@@ -45,7 +45,8 @@ bool MoveNaively(WeaveLineModel& model, const Cover& covers, Random& random) {
   for (int i = 0; i < std::ssize(model.lstShowLine[0]); ++i) {
     const auto [a, b] = model.LineAt(0, i);
     for (int p = 0; p < POINT_COUNT && !covers(a, b); ++p) {
-      if (covers(p, p) && p != a && p != b) movesByGain[covers(a, p) + covers(b, p)].emplace_back(i, p);
+      if (covers(p, p) && p != a && p != b)
+        movesByGain[covers(a, p) + covers(b, p)].emplace_back(i, p);
     }
   }
   for (int gain = 2; gain >= 1; --gain) {
@@ -75,8 +76,8 @@ bool CanGrab(const WeaveLineModel& model, Line line) {
 bool HasSliver(const std::vector<Line>& lines) {
   for (Line a : lines) {
     for (Line b : lines) {
-      const double cosine =
-          std::abs(glm::dot(a.Segment().Delta(), b.Segment().Delta())) / a.Segment().Length() / b.Segment().Length();
+      const double cosine = std::abs(glm::dot(a.Segment().Delta(), b.Segment().Delta())) /
+                            a.Segment().Length() / b.Segment().Length();
       if (a != b && cosine > SHARPEST_CORNER && geo::Intersect(a.Segment(), b.Segment()) &&
           geo::Cross(a.Segment().Delta(), b.Segment().Delta()) != 0) {
         return true;
@@ -118,12 +119,13 @@ std::vector<Line> Path(const std::vector<int>& points) {
 
 // Each is its own mirror image from left to right.
 const std::vector<std::vector<int>> STARTS = {
-    {10, 14},        {2, 22},           {11, 13},           {20, 24},          {7, 17},
-    {15, 7, 19},     {5, 17, 9},        {7, 16, 18, 7},     {2, 20, 24, 2},    {2, 15, 19, 2},
-    {6, 8, 22, 6},   {6, 8, 18, 16, 6}, {2, 14, 22, 10, 2}, {0, 4, 24, 20, 0}, {7, 13, 17, 11, 7},
+    {10, 14},         {2, 22},           {11, 13},           {20, 24},          {7, 17},
+    {15, 7, 19},      {5, 17, 9},        {7, 16, 18, 7},     {2, 20, 24, 2},    {2, 15, 19, 2},
+    {6, 8, 22, 6},    {6, 8, 18, 16, 6}, {2, 14, 22, 10, 2}, {0, 4, 24, 20, 0}, {7, 13, 17, 11, 7},
     {1, 3, 23, 21, 1}};
-const std::vector<std::vector<int>> COPY_STARTS = {{10, 14},   {5, 9},        {6, 8},       {0, 4},    {11, 13},
-                                                   {10, 2, 14}, {1, 3, 12, 1}, {10, 7, 14}, {2, 12}, {0, 12, 4}};
+const std::vector<std::vector<int>> COPY_STARTS = {
+    {10, 14},    {5, 9},        {6, 8},      {0, 4},  {11, 13},
+    {10, 2, 14}, {1, 3, 12, 1}, {10, 7, 14}, {2, 12}, {0, 12, 4}};
 
 /// Higher for a figure that fills the grid, closes up, and keeps to few slopes.
 double Beauty(const std::vector<Line>& goal) {
@@ -156,8 +158,8 @@ bool IsWonEarly(const WeaveLineLevelData& level) {
 
 levels::Maker MakerOf(WeaveLineLevelMode mode, int minMoves, int maxMoves) {
   return [=](Random& random) -> std::optional<levels::Candidate> {
-    WeaveLineModel model =
-        FreeModel({.levelMode = mode, .lstInitLine = Path(random.Pick(mode == COPY ? COPY_STARTS : STARTS))});
+    WeaveLineModel model = FreeModel(
+        {.levelMode = mode, .lstInitLine = Path(random.Pick(mode == COPY ? COPY_STARTS : STARTS))});
     // A copy has a symmetry already.
     const Symmetry symmetry = random.Chance(0.7) ? Flipped : mode == COPY ? Unchanged : Turned;
     const int moves = random.Range(minMoves, maxMoves + 1);
@@ -174,15 +176,16 @@ levels::Maker MakerOf(WeaveLineLevelMode mode, int minMoves, int maxMoves) {
   };
 }
 
-levels::Candidate Tutorial(const WeaveLineLevelData& level) { return {WriteWeaveLevel(WithGoal(level))}; }
+levels::Candidate Tutorial(const WeaveLineLevelData& level) {
+  return {WriteWeaveLevel(WithGoal(level))};
+}
 
 }  // namespace
 
 void MakeLevels(levels::Campaign& campaign) {
   campaign.BeginMode();
-  campaign.Add(Tutorial({.lstInitLine = Path({16, 18, 7, 16}),
-                         .lstTips = {{{16, 18}, 22}},
-                         .lstGuideMask = {0}}));
+  campaign.Add(Tutorial(
+      {.lstInitLine = Path({16, 18, 7, 16}), .lstTips = {{{16, 18}, 22}}, .lstGuideMask = {0}}));
   campaign.Add(Tutorial({.lstInitLine = Path({6, 8, 18, 16, 6}),
                          .lstTips = {{{6, 8}, 12}, {{16, 18}, 12}},
                          .lstGuideMask = {1, 2}}));
@@ -225,11 +228,13 @@ double MeasureDifficulty(const WeaveLineLevelData& level) {
   int wins = 0;
   for (int play = 0; play < PLAYS; ++play) {
     model.Reset(false);
-    for (std::size_t i = 0; i < 2 * level.lstTips.size() && MoveNaively(model, covers, random);) ++i;
+    for (std::size_t i = 0; i < 2 * level.lstTips.size() && MoveNaively(model, covers, random);)
+      ++i;
     wins += model.CheckComplete();
   }
   const double tries = (PLAYS + 0.5) / (wins + 0.5);
-  return std::round(50.0 * static_cast<double>(level.lstTips.size()) + 100 * std::log2(tries)) / 100;
+  return std::round(50.0 * static_cast<double>(level.lstTips.size()) + 100 * std::log2(tries)) /
+         100;
 }
 
 }  // namespace cabinet::weave

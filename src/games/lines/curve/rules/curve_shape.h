@@ -21,8 +21,8 @@ class CurveShape {
   const std::variant<geo::Segment, geo::Bezier>& Form() const { return _form; }
   geo::Point PointAt(double t) const;
   geo::Point TangentAt(double t) const;
-  /// Exact for a segment, and the nearest sample of a Bezier curve. One too short to have samples is
-  /// as far away as can be.
+  /// Exact for a segment, and the nearest sample of a Bezier curve. One too short to have samples
+  /// is as far away as can be.
   Nearest NearestTo(geo::Point point) const;
 
  private:

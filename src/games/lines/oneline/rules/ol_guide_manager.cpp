@@ -21,7 +21,9 @@ constexpr GuideTip GUIDE_TIPS[] = {
 
 }  // namespace
 
-std::string OLGuideManager::GetStageKey(int level, int stage) const { return LevelKey(level, stage); }
+std::string OLGuideManager::GetStageKey(int level, int stage) const {
+  return LevelKey(level, stage);
+}
 
 std::optional<std::string> OLGuideManager::GetGuideTip(GameName gameName, int level,
                                                        int stage) const {

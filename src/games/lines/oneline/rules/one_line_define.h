@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/base/vector.h"
+#include "games/lines/board_units.h"
 
 namespace cabinet::oneline {
 
@@ -16,8 +16,7 @@ inline constexpr double MOVING_RADIUS = 36;
 
 }  // namespace OneLineDefine
 
-/// Where a position in level units lies on the board, whose y grows downwards.
-inline Vec2 ToBoard(Vec3 position) { return {position.x * 100, position.y * -100}; }
+using lines::ToBoard;
 
 /// The star rating of a finish time.
 namespace OneLineTool {

@@ -66,7 +66,8 @@ std::vector<int> FindPath(const PathData& data, int startIndex, int endIndex) {
 std::vector<Vec3> FindPath(const PathData& data, Vec2 start, Vec2 end) {
   const auto startIndex = GetNearestPoint(data, start), endIndex = GetNearestPoint(data, end);
   std::vector<Vec3> positions;
-  for (int index : startIndex ? FindPath(data, *startIndex, *endIndex) : NoPath("unfind startIndex!")) {
+  for (int index :
+       startIndex ? FindPath(data, *startIndex, *endIndex) : NoPath("unfind startIndex!")) {
     positions.push_back(*data.dicPointPos.Find(index));
   }
   return positions;

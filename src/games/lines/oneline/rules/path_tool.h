@@ -16,7 +16,8 @@ namespace PathTool {
 /// The point nearest to a position, the first of equals. Nothing in an empty graph.
 std::optional<int> GetNearestPoint(const PathData& data, Vec2 position);
 
-/// The shortest way between two points, both included. Empty, after logging why, when there is none.
+/// The shortest way between two points, both included. Empty, after logging why, when there is
+/// none.
 std::vector<int> FindPath(const PathData& data, int startIndex, int endIndex);
 
 /// The same between the points nearest to two positions, as positions.

@@ -91,7 +91,8 @@ void Stroke::PassPointHandle(int point) {
 }
 
 void Stroke::DeleteLineData(int from, int to) {
-  const auto edge = std::ranges::find_if(_edges, [&](const Edge& e) { return e.CanLink(from, to); });
+  const auto edge =
+      std::ranges::find_if(_edges, [&](const Edge& e) { return e.CanLink(from, to); });
   if (edge != _edges.end()) edge->ReduceOneLink();
 }
 

@@ -20,7 +20,8 @@ struct Move {
 /// One level. The text format is described in docs/levels/weave.md.
 struct WeaveLineLevelData {
   WeaveLineLevelMode levelMode = WeaveLineLevelMode::NORAML;
-  /// The goal, with the mirror image in a `COPY` level. Pieces in line with each other may be apart.
+  /// The goal, with the mirror image in a `COPY` level. Pieces in line with each other may be
+  /// apart.
   std::vector<Line> lstGoalLine;
   /// The first figure at the start.
   std::vector<Line> lstInitLine;

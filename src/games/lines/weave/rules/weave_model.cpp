@@ -139,7 +139,8 @@ void WeaveLineModel::SplitAtVertices(int group, std::vector<int>& added) {
   }
   for (std::ptrdiff_t i = 0; i < std::ssize(added);) {
     const Line line = GetLine(added[i]);
-    const auto inside = std::ranges::find_if(vertices, [&](int v) { return IsPointOnLine(v, line); });
+    const auto inside =
+        std::ranges::find_if(vertices, [&](int v) { return IsPointOnLine(v, line); });
     if (inside == vertices.end()) {
       ++i;
       continue;
