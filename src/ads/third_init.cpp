@@ -7,12 +7,14 @@
 #include "platform/host/prefs.h"
 #include "progress/prefs_def.h"
 #include "progress/rmt_cfg_def.h"
+#include "ui/notification_center.h"
 
 namespace cabinet {
 
 void ThirdInit::Init() {
   if (_isThirdSdkInit) return;
   RmtCfgDef::InitDefault();
+  NotificationCenter::inst().Init();
   _isThirdSdkInit = true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/asset_manager.h"
 #include "platform/host/audio.h"
 #include "platform/host/prefs.h"
+#include "platform/toolkit/config.h"
 
 namespace cabinet {
 
@@ -37,6 +38,7 @@ void SoundTool::SwitchMute() {
 
 void SoundTool::ApplySfxMute() const {
   if (_sfxMute) Audio::inst().StopEffects();
+  tk::Config::inst().soundEnabled = !_sfxMute;
 }
 
 void SoundTool::PlaySoundEffect(std::string_view path) {

@@ -6,6 +6,7 @@
 #include "platform/base/xml.h"
 #include "platform/gfx/text.h"
 #include "platform/host/prefs.h"
+#include "platform/toolkit/packages.h"
 
 namespace cabinet {
 
@@ -56,6 +57,7 @@ void LangueModel::LoadUIText() {
   const std::string path = GamePath::LANGUE + _langueCode + "_ui";
   const auto text = AssetManager::LoadText(path);
   if (!text) return Log::Error("un find langue ui text @{}", _langueCode);
+  tk::Packages::inst().SetStringsSource(*text, path);
 }
 
 std::string LangueModel::Translation(std::string_view text) const {

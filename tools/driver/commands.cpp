@@ -4,6 +4,9 @@
 #include "driver/script.h"
 #include "platform/base/strings.h"
 #include "platform/host/prefs.h"
+#include "platform/toolkit/root.h"
+#include "ui/window_extend.h"
+#include "ui/window_manager.h"
 
 namespace cabinet {
 namespace {
@@ -33,6 +36,20 @@ void Type(Line line) {
   line.driver.Type(ReplaceAll(ReplaceAll(line.text, "\\n", "\n"), "\\b", "\b"));
 }
 
+void Open(Line line) {
+  const auto id = line.Enumerator<WindowId>(0);
+  const WindowInfo* info = WindowManager::GetWindowInfo(id);
+  Require(info != nullptr, "no window is registered as {}", id);
+  WindowManager::Open(id, Action(), info->sampleValues());
+  Require(WindowManager::GetWindow(id) != nullptr, "{} did not open", id);
+  line.driver.Step();
+}
+
+/// From back to front, one a line.
+void PrintWindows(Line line) {
+  for (const tk::Window* window : tk::Root::inst().Windows()) line.out << window->name << '\n';
+}
+
 /// A key that is not stored gives an empty line.
 void PrintPref(Line line) {
   if (const host::PrefValue* value = host::Prefs::inst().Find(line.text)) {
@@ -51,8 +68,10 @@ std::vector<ScriptCommand> AppCommands() {
       {"drag", "X Y X Y ...", 4, MANY, Drag},
       {"back", "", 0, 0, [](Line line) { line.driver.Back(); }},
       {"type", "TEXT", 1, MANY, Type},
+      {"open", "WINDOW_ID", 1, 1, Open},
       {"monkey", "COUNT", 1, 1, [](Line line) { line.driver.Monkey(line.Whole(0)); }},
       {"relaunch", "", 0, 0, [](Line line) { line.driver.Relaunch(); }},
+      {"windows", "", 0, 0, PrintWindows},
       {"tree", "", 0, 0, [](Line line) { line.out << line.driver.Tree(); }},
       {"pref", "KEY", 1, MANY, PrintPref},
       {"shot", "FILE.png", 1, MANY, [](Line line) { line.driver.Shot(line.text); }},

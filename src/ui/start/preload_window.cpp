@@ -1,0 +1,51 @@
+#include "ui/start/preload_window.h"
+
+#include "core/core.h"
+#include "core/message.h"
+#include "platform/engine/scenes.h"
+#include "platform/toolkit/timers.h"
+#include "progress/lobby_utils.h"
+#include "ui/ui_package_name.h"
+#include "ui/ui_tool.h"
+
+namespace cabinet {
+namespace {
+
+constexpr const char* PRELOADED[] = {UIPackageName::COMMON, UIPackageName::LOBBY};
+constexpr int PRELOAD_COUNT = std::size(PRELOADED);
+constexpr float SECONDS_OVER_LOBBY = 10;
+constexpr float SECONDS_AFTER_SERVICES = 1;
+
+}  // namespace
+
+void PreloadWindow::OnInit() {
+  WindowExtend::OnInit();
+  Message::AddListener(MsgType::LOBBY_SHOW, {this, &PreloadWindow::OnLobbyShow});
+  Message::AddListener(MsgType::THIRD_INITILIZED, {this, &PreloadWindow::OnThirdInitilized});
+  for (const char* package : PRELOADED) {
+    UITool::LoadUIPackage(package, {this, &PreloadWindow::OnPackageLoaded});
+  }
+}
+
+void PreloadWindow::OnPackageLoaded() {
+  if (++_loadCount == PRELOAD_COUNT) engine::Scenes::inst().LoadAsync("Lobby");
+}
+
+void PreloadWindow::OnLobbyShow() {
+  BringToFront();
+  tk::Timers::inst().Add(SECONDS_OVER_LOBBY, 1, {this, &PreloadWindow::Finish});
+}
+
+void PreloadWindow::OnThirdInitilized() { Core::inst().StartRoutine(FinishSoon()); }
+
+engine::Routine PreloadWindow::FinishSoon() {
+  co_await engine::WaitSeconds(SECONDS_AFTER_SERVICES);
+  Finish();
+}
+
+void PreloadWindow::Finish() {
+  Close();
+  Message::Send(MsgType::PRELOAD_FINISH);
+}
+
+}  // namespace cabinet
