@@ -5,7 +5,7 @@
 #include "ads/ad_agent.h"
 #include "ads/ad_global_def.h"
 #include "ads/ad_trader.h"
-#include "core/message.h"
+#include "progress/game_manager.h"
 #include "lobby/mission/mission_manager.h"
 #include "progress/char_model.h"
 #include "progress/diff_config.h"
@@ -60,6 +60,6 @@ void OnAppStartCheck() {
   trader.Load(SCN_VIDEO_TIMEGIFT);
 }
 
-void OnVideoStateChange(bool avaiable) { Message::Send(MsgType::AD_VIDEO_STATE_CHANGE, avaiable); }
+void OnVideoStateChange(bool avaiable) { GameManager::inst().OnVideoStateChange(avaiable); }
 
 }  // namespace cabinet::AdLabor

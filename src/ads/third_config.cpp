@@ -1,7 +1,7 @@
 #include "ads/third_config.h"
 
 #include "platform/base/json.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 
 namespace cabinet {
 
@@ -19,7 +19,7 @@ ThirdConfig ThirdConfig::Load() {
                        .attributionDevKey = text("attributionDevKey"),
                        .secondAttributionKey = text("secondAttributionKey")};
   };
-  const std::string text = LoadText("cfg/ThirdConfig").value_or("{}");
+  const std::string text = AssetManager::LoadText("cfg/ThirdConfig").value_or("{}");
   return ReadJson(text, "@ThirdConfig bad settings", read).value_or(ThirdConfig());
 }
 

@@ -6,7 +6,7 @@
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "platform/host/prefs.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 #include "progress/prefs_def.h"
 #include "progress/remote_save_manager.h"
 
@@ -58,7 +58,7 @@ void CharModel::ConvertTipsToGold() {
 
 void CharModel::LoadLevelData() {
   static constexpr char ERROR[] = "load level data error!!!";
-  const auto text = LoadText("bundle/levelData");
+  const auto text = AssetManager::LoadText("bundle/levelData");
   if (!text) return Log::Error(ERROR);
   if (auto table = ReadJson(*text, ERROR, ReadLevelTable)) dicLevelData = std::move(*table);
   for (const auto& [key, row] : dicLevelData) maxLevel = std::max(maxLevel, row.level);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/json.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 
 namespace cabinet {
 namespace {
@@ -30,7 +30,7 @@ DiffConfig ReadDiffData(const Json& json) {
 }  // namespace
 
 void DiffConfig::Init() {
-  const auto text = LoadText("cfg/DiffData");
+  const auto text = AssetManager::LoadText("cfg/DiffData");
   if (!text) return;
   if (const auto config = ReadJson(*text, "@DiffConfig bad switches", ReadDiffData))
     inst() = *config;

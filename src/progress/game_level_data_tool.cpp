@@ -2,14 +2,14 @@
 
 #include "platform/base/json.h"
 #include "progress/level_files.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 
 namespace cabinet::GameLevelDataTool {
 
 std::optional<std::string> ReadLevelText(const GameSltInfo& stage) {
   const std::string path = ModeResourcePath(stage.name, stage.mode);
   const std::string error = Format("Load mode data {} error", path);
-  const auto text = LoadText(path);
+  const auto text = AssetManager::LoadText(path);
   if (!text) {
     Log::Error("{}", error);
     return std::nullopt;

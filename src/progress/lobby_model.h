@@ -78,6 +78,8 @@ class LobbyModel : public ModelBase, public Singleton<LobbyModel> {
   void SaveLastPlayMode(GameMode mode = GameMode::DEF);
   int GetLastPlayStage() const;
   void SaveLastPlayStage(int stage);
+  /// Those three together. Nothing when there is none or, after logging, it has left the catalogue.
+  std::optional<GameSltInfo> FindLastPlay() const;
   bool IsLastPlayComplete() const;
   void SetLastPlayComplete(bool value);
 

@@ -2,7 +2,7 @@
 
 #include "i18n/langue_code.h"
 #include "platform/base/log.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
 
@@ -18,7 +18,7 @@ const T* At(const std::vector<T>& list, auto value) {
 }  // namespace
 
 void LobbyModel::Init4Dev() {
-  if (const auto text = LoadText("cfg/GameCfg")) InitGameCfg(*text);
+  if (const auto text = AssetManager::LoadText("cfg/GameCfg")) InitGameCfg(*text);
   UpdateGameShowOrder();
 }
 
@@ -38,7 +38,7 @@ void LobbyModel::FormatGameCfg() {
 }
 
 void LobbyModel::UpdateGameShowOrder() {
-  const auto* order = _cfgGame.dicGameOrder.Find(LangueCode::EN_US);
+  const auto* order = _cfgGame.dicGameOrder.Find(LangueTool::GetSystemDefaultLangue());
   if (!order) order = _cfgGame.dicGameOrder.Find(LangueCode::DEFAULT);
   if (!order) return;
 

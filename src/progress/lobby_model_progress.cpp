@@ -143,6 +143,15 @@ void LobbyModel::SaveLastPlayMode(GameMode mode) {
 int LobbyModel::GetLastPlayStage() const { return Store().GetInt(PrefsDef::LAST_PLAY_STAGE, 1); }
 void LobbyModel::SaveLastPlayStage(int stage) { Store().SetInt(PrefsDef::LAST_PLAY_STAGE, stage); }
 
+std::optional<GameSltInfo> LobbyModel::FindLastPlay() const {
+  const GameSltInfo stage{GetLastPlayGame(), GetLastPlayMode(), GetLastPlayStage()};
+  if (HasStage(stage)) return stage;
+  if (stage.name != GameName::DEF) {
+    Log::Warning("@LobbyModel the last stage played, {} {}, is gone", stage.name, stage.Key());
+  }
+  return std::nullopt;
+}
+
 bool LobbyModel::IsLastPlayComplete() const {
   return Store().GetInt(PrefsDef::LAST_PLAY_COMPLETE, 1) == 1;
 }

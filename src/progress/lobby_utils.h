@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/delegate.h"
+#include "platform/base/event.h"
 #include "progress/game_slt_info.h"
 
 /// The way between the lobby, the mode and stage lists and the games. Wherever a game or a mode
@@ -44,6 +44,8 @@ void SaveLastPlayGame(int stageNum, GameMode mode, GameName name);
 /// The home page, with whatever reward or announcement is due.
 void GoToLobby();
 void OpenLobby();
+/// Offers the daily reward, if it is still to be had.
+void CheckShowSevenReward();
 /// The game's mode list, scrolled to `mode`.
 void OpenGameMode(GameName name = GameName::DEF, GameMode mode = GameMode::DEF);
 void OpenGameStage(GameMode mode = GameMode::DEF, GameName name = GameName::DEF);
@@ -57,6 +59,8 @@ bool IsInLobby();
 void CloseAllWindowInLobby();
 /// Starts over from the splash, as a change of language needs.
 void RestartGame();
+/// Fired by it once the packages are gone, for games that keep widgets in a pool.
+Event<>& OnRestart();
 /// Loads the scene over the next frames, behind the wait layer.
 void LoadScene(std::string_view scene);
 

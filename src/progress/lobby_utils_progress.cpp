@@ -6,6 +6,7 @@
 #include "progress/prefs_def.h"
 #include "progress/stage_model.h"
 #include "progress/stored_json.h"
+#include "ui/window_manager.h"
 
 namespace cabinet::LobbyUtils {
 namespace {
@@ -57,10 +58,11 @@ bool CheckShowGameOpen() {
   auto queue = ReadGamesToAnnounce();
   if (queue.empty()) return false;
   // A second dialog would be refused, and its game never announced.
-  if (false) return true;
-  [[maybe_unused]] const GameName game = queue.front();
+  if (WindowManager::IsOpened(WindowId::GAME_OPEN)) return true;
+  const GameName game = queue.front();
   queue.erase(queue.begin());
   WriteGamesToAnnounce(queue);
+  WindowManager::Open(WindowId::GAME_OPEN, game);
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "i18n/game_text.h"
 #include "platform/base/json.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 
 namespace cabinet {
 namespace {
@@ -20,7 +20,7 @@ std::vector<NpcData> ReadNames(const Json& json) {
 std::string NpcData::name() const { return GameText::_(name_t); }
 
 void NpcModel::Init() {
-  const auto text = LoadText("bundle/RandomNameData");
+  const auto text = AssetManager::LoadText("bundle/RandomNameData");
   if (!text) return Log::Error(LOAD_ERROR);
   if (auto names = ReadJson(*text, LOAD_ERROR, ReadNames)) arrNpcData = std::move(*names);
 }

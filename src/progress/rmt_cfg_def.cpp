@@ -1,6 +1,6 @@
 #include "progress/rmt_cfg_def.h"
 
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 
 namespace cabinet {
 
@@ -26,6 +26,6 @@ void RmtCfgDef::InitDefault() {
   };
 }
 
-std::string RmtCfgDef::ReadAdDefaultCfg() { return LoadText("cfg/AdCfg").value_or(""); }
+std::string RmtCfgDef::ReadAdDefaultCfg() { return AssetManager::LoadText("cfg/AdCfg").value_or(""); }
 
 }  // namespace cabinet

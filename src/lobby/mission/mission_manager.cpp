@@ -19,7 +19,7 @@
 #include "platform/host/device.h"
 #include "platform/host/prefs.h"
 #include "progress/daily_data_model.h"
-#include "progress/load_text.h"
+#include "core/asset_manager.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
 
@@ -67,7 +67,7 @@ MissionManager::MissionManager() : _modelMission(MissionModel::inst()) {}
 void MissionManager::Init() {
   if (_isInit) return;
   _isInit = true;
-  if (const auto text = LoadText(MissionDefine::DATA_PATH)) {
+  if (const auto text = AssetManager::LoadText(MissionDefine::DATA_PATH)) {
     Load(*text);
   } else {
     Log::Error("load mission data error!!!");

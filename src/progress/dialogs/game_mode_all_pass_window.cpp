@@ -1,0 +1,44 @@
+#include "progress/dialogs/game_mode_all_pass_window.h"
+
+#include "UI/Lobby/UIGameModeAllPassFrame.h"
+#include "core/asset_manager.h"
+#include "core/time_manager.h"
+#include "platform/engine/object_template.h"
+#include "ui/window_manager.h"
+
+namespace cabinet {
+namespace {
+
+constexpr float EFFECT_DELAY = 0.3f;
+
+}  // namespace
+
+void GameModeAllPassWindow::OnInit() {
+  WindowExtend::OnInit();
+  _frmAllPass = Skin<UI::Lobby::UIGameModeAllPassFrame>();
+  _frmAllPass->btnNext->onClick.Add({this, &GameModeAllPassWindow::OnCloseBtnClick});
+  _frmAllPass->t0->Play();
+  TimeManager::Add(EFFECT_DELAY, {this, &GameModeAllPassWindow::ShowEffect}, false, this);
+}
+
+void GameModeAllPassWindow::ShowEffect() {
+  //EFFECT
+}
+
+void GameModeAllPassWindow::OnCloseBtnClick() {
+  _frmAllPass->SetTouchable(false);
+  _frmAllPass->t0->Stop();
+  _frmAllPass->t1->Play({this, &GameModeAllPassWindow::Close});
+}
+
+void GameModeAllPassWindow::Close() {
+  WindowExtend::Close();
+  WindowManager::Open(WindowId::BRAIN_RANK);
+}
+
+void GameModeAllPassWindow::OnDispose() {
+  WindowExtend::OnDispose();
+  engine::Resources::inst().UnloadUnused();
+}
+
+}  // namespace cabinet

@@ -1,0 +1,113 @@
+#include "progress/game_play_monitor.h"
+
+#include <memory>
+
+#include "ads/game_analytics.h"
+#include "core/sound_tool.h"
+#include "core/time_manager.h"
+#include "lobby/brain/brain_model.h"
+#include "lobby/mission/mission_manager.h"
+#include "lobby/reward/coin_reward.h"
+#include "platform/host/clock.h"
+#include "progress/char_model.h"
+#include "progress/lobby_model.h"
+#include "progress/lobby_utils.h"
+#include "progress/stage_model.h"
+#include "ui/window_manager.h"
+
+namespace cabinet::GamePlayMonitor {
+namespace {
+
+constexpr int BRAIN_STAGE_STEP = 10;
+constexpr int BRAIN_GAIN = 2;
+constexpr float BRAIN_EFFECT_DELAY = 1, BRAIN_EFFECT_SECONDS = 2.5f;
+
+struct Play {
+  int Seconds() const { return static_cast<int>(host::Clock::inst().Time() - beginSec); }
+
+  double beginSec = 0;
+  int tipCnt = 0, resetCnt = 0, undoCnt = 0;
+};
+
+/// One stay in a stage. It owns the delayed actions, which so end with it.
+struct Visit : Tracked {};
+
+std::unique_ptr<Visit>& CurrentVisit() { return Instance<std::unique_ptr<Visit>>(); }
+
+void TrainBrain(BrainType type) {
+  BrainModel::inst().AddBrainValue(type, BRAIN_GAIN);
+  AfterDelay(BRAIN_EFFECT_DELAY,
+             {UNOWNED, [type] { WindowManager::Open(WindowId::BRAIN_ADD_EFFECT, type); }});
+}
+
+void CountMissions(const GameSltInfo& stage, bool usedTips) {
+  using enum MissionCheckType;
+  const auto count = [&](MissionCheckType type) {
+    MissionManager::inst().AddCheckCount(type, 1, stage.name, stage.Key());
+  };
+  if (!usedTips) count(COMPLETE_LEVEL_UNUSE_TIP);
+  count(COMPLETE_GAME_ANY_LEVEL);
+  if (LobbyUtils::IsCompleteAllLevel(stage.name)) count(COMPLETE_GAME_ALL_LEVEL);
+  count(COMPLETE_GAME_SPECIFIED_LEVEL);
+}
+
+}  // namespace
+
+void GameStart() {
+  Instance<Play>() = {.beginSec = host::Clock::inst().Time()};
+  const GameSltInfo& stage = GameSltInfo::inst();
+  GameAnalytics::inst().SendGameStartEvent(stage.name, stage.Level(), stage.num);
+}
+
+void UseTipOnce() { ++Instance<Play>().tipCnt; }
+void UndoOnce() { ++Instance<Play>().undoCnt; }
+void ResetOnce() { ++Instance<Play>().resetCnt; }
+
+Win RecordWin(int passSecond, bool usedTips) {
+  auto& player = CharModel::inst();
+  auto& lobby = LobbyModel::inst();
+  const GameSltInfo stage = GameSltInfo::inst();
+  Win win{.stage = stage,
+          .isFirstFinish = !StageModel::inst().HasPassed(stage.name, stage.mode, stage.num),
+          .oldLevel = player.level(),
+          .oldExp = player.exp()};
+  StageModel::inst().UpdateRecord(stage.name, stage.Level(), stage.num, passSecond);
+  if (!win.isFirstFinish) return win;
+
+  const GameBrief brief = lobby.GetGameBrief(stage.name);
+  lobby.SavePassStageNum(lobby.GetPassStageNum(stage.name, stage.mode) + 1);
+  if (stage.num % BRAIN_STAGE_STEP == 0) {
+    TrainBrain(brief.brainType);
+    win.extraDelay = BRAIN_EFFECT_SECONDS;
+  }
+  CountMissions(stage, usedTips);
+  player.AddExp(brief.expPerLevel);
+  return win;
+}
+
+void CompleteGame(float delay) {
+  const Play play = Instance<Play>();
+  const GameSltInfo stage = GameSltInfo::inst();
+  GameAnalytics::inst().SendGameEndEvent(stage.name, stage.Level(), stage.num, play.Seconds(),
+                                         play.tipCnt, play.resetCnt, play.undoCnt);
+  const Win win = RecordWin(0, play.tipCnt > 0);
+  if (const auto& player = CharModel::inst(); player.level() != win.oldLevel) {
+    PayCoins(player.GetLevelData(win.oldLevel).rewardCoin, ObtainType::OT_LEVEL_UP);
+  }
+
+  const auto finish = [play, win] {
+    LobbyUtils::OpenFinishWindow(win.stage.name, play.Seconds(), win.stage.Level(), win.stage.num,
+                                 win.isFirstFinish, win.oldLevel, win.oldExp, true);
+    SoundTool::inst().PlaySoundEffect("Sound/finish");
+  };
+  AfterDelay(delay + win.extraDelay, {UNOWNED, finish});
+}
+
+void AfterDelay(float seconds, Action action) {
+  if (!CurrentVisit()) CurrentVisit() = std::make_unique<Visit>();
+  TimeManager::Add(seconds, {CurrentVisit().get(), [action] { action(); }}, false);
+}
+
+void LeaveStage() { CurrentVisit().reset(); }
+
+}  // namespace cabinet::GamePlayMonitor
