@@ -67,7 +67,7 @@ void UITopAreaFrame::RefreshMission() {
 
   const GameSltInfo& stage = GameSltInfo::inst();
   const bool isLearning = stage.mode == GameMode::EASY && stage.num <= UNGUIDED_STAGES;
-  ShowMissionGuide(isWaiting && !isLearning && !Instance<MissionModel>().anyMissionReward);
+  ShowMissionGuide(isWaiting && !isLearning && !MissionModel::inst().anyMissionReward);
 }
 
 void UITopAreaFrame::ShowMissionGuide(bool isShown) {
