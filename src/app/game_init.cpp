@@ -2,6 +2,7 @@
 
 #include "ads/ad_labor.h"
 #include "ads/third_init.h"
+#include "app/game_table.h"
 #include "app/window_table.h"
 #include "core/game_assets.h"
 #include "core/game_path.h"
@@ -41,6 +42,7 @@ void GameInit::OnFirstCreate() {
   host::Screen::inst().keepAwake = true;
   GamePath::Init(false);
   WinTool::RegisteWindows();
+  RegisterGames();
   GameAssets::inst().Init();
   DailyDataModel::inst().Init();
   MarkFirstLaunch();

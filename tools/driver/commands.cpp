@@ -50,6 +50,10 @@ void PrintWindows(Line line) {
   for (const tk::Window* window : tk::Root::inst().Windows()) line.out << window->name << '\n';
 }
 
+void Join(Line line) {
+  line.driver.Join({line.Enumerator<GameName>(0), line.Enumerator<GameMode>(1), line.Whole(2)});
+}
+
 /// A key that is not stored gives an empty line.
 void PrintPref(Line line) {
   if (const host::PrefValue* value = host::Prefs::inst().Find(line.text)) {
@@ -69,6 +73,7 @@ std::vector<ScriptCommand> AppCommands() {
       {"back", "", 0, 0, [](Line line) { line.driver.Back(); }},
       {"type", "TEXT", 1, MANY, Type},
       {"open", "WINDOW_ID", 1, 1, Open},
+      {"join", "GAME MODE STAGE", 3, 3, Join},
       {"monkey", "COUNT", 1, 1, [](Line line) { line.driver.Monkey(line.Whole(0)); }},
       {"relaunch", "", 0, 0, [](Line line) { line.driver.Relaunch(); }},
       {"windows", "", 0, 0, PrintWindows},

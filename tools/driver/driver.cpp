@@ -9,6 +9,9 @@
 #include "platform/host/process.h"
 #include "platform/host/screen.h"
 #include "platform/toolkit/stage.h"
+#include "progress/lobby_model.h"
+#include "progress/lobby_utils.h"
+#include "ui/window_manager.h"
 
 namespace cabinet {
 namespace {
@@ -73,6 +76,15 @@ void Driver::SkipSplash() {
     return component && component->ResourceUrl().starts_with("ui://Preload/");
   };
   WaitUntil([&] { return std::ranges::none_of(Widgets(), isSplash); }, "the splash to end");
+}
+
+void Driver::Join(const GameSltInfo& stage) {
+  SkipSplash();
+  Require(LobbyModel::inst().HasStage(stage), "{} has no stage {} {}", stage.name, stage.mode, stage.num);
+  WindowManager::CloseAllWindow();
+  LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
+  WaitUntil(WindowManager::HasWindowInStage, "the game's window", 5);
+  Step();
 }
 
 void Driver::Tap(Vec2 point) {

@@ -13,6 +13,7 @@
 #include "platform/host/input.h"
 #include "platform/host/system_language.h"
 #include "platform/toolkit/widget.h"
+#include "progress/game_slt_info.h"
 
 namespace cabinet {
 
@@ -48,6 +49,8 @@ class Driver {
   tk::Widget& WaitFor(std::string_view name);
   /// Runs frames until the splash has gone: ten seconds, or one with a quick start.
   void SkipSplash();
+  /// Leaves whatever is open and enters the stage, locked or not, as a tap on it would.
+  void Join(const GameSltInfo& stage);
 
   void Tap(Vec2 point);
   /// In its middle, whatever may lie over that.

@@ -4,6 +4,7 @@
 #include "core/asset_manager.h"
 #include "core/time_manager.h"
 #include "platform/engine/object_template.h"
+#include "platform/toolkit/object_view.h"
 #include "ui/window_manager.h"
 
 namespace cabinet {
@@ -22,7 +23,10 @@ void GameModeAllPassWindow::OnInit() {
 }
 
 void GameModeAllPassWindow::ShowEffect() {
-  //EFFECT
+  const auto effect = AssetManager::Load<engine::ObjectTemplate>(ALL_PASS_EFFECT_PREFAB);
+  if (!effect) return;
+  auto* holder = _frmAllPass->AddChild(New<tk::ObjectView>(effect->Instantiate()));
+  holder->SetPosition(_frmAllPass->Size() / 2.f);
 }
 
 void GameModeAllPassWindow::OnCloseBtnClick() {
