@@ -5,10 +5,10 @@
 #include "ads/ad_agent.h"
 #include "ads/ad_global_def.h"
 #include "ads/ad_trader.h"
-#include "progress/game_manager.h"
 #include "lobby/mission/mission_manager.h"
 #include "progress/char_model.h"
 #include "progress/diff_config.h"
+#include "progress/game_manager.h"
 
 namespace cabinet::AdLabor {
 

@@ -1,7 +1,7 @@
 #include "ads/placement_ids.h"
 
+#include "core/asset_manager.h"
 #include "platform/base/json.h"
-#include "progress/load_text.h"
 
 namespace cabinet {
 
@@ -12,7 +12,7 @@ ADCfg ADCfg::Load() {
     for (auto& [name, id] : json["facebook"].Members()) ids.facebook[name] = id.As<std::string>();
     return ids;
   };
-  const auto text = LoadText("cfg/PlacementIds");
+  const auto text = AssetManager::LoadText("cfg/PlacementIds");
   return text ? ReadJson(*text, "@ADCfg bad settings", read).value_or(ADCfg()) : ADCfg();
 }
 

@@ -1,7 +1,7 @@
 #include "ads/third_config.h"
 
-#include "platform/base/json.h"
 #include "core/asset_manager.h"
+#include "platform/base/json.h"
 
 namespace cabinet {
 

@@ -28,23 +28,23 @@
 // Progress
 #include "UI/Common/UIFinishFrame.h"
 #include "UI/Lobby/LobbyBinder.h"
-#include "progress/finish/finish_window.h"
-#include "UI/Lobby/UIGameStageFrame.h"
-#include "progress/select/game_stage_window.h"
-#include "UI/Lobby/UIGameModeFrame.h"
-#include "progress/select/game_mode_window.h"
-#include "UI/Lobby/UIGameModeUnlockFrame.h"
-#include "progress/dialogs/game_mode_unlock_window.h"
-#include "UI/Lobby/UIGameModeAllPassFrame.h"
-#include "progress/dialogs/game_mode_all_pass_window.h"
-#include "UI/Lobby/UIExtendGameActiveFrame.h"
-#include "progress/dialogs/extend_game_active_window.h"
 #include "UI/Lobby/UIContinueGameFrame.h"
-#include "progress/dialogs/continue_game_window.h"
-#include "UI/Lobby/UIGameUnlockFrame.h"
-#include "progress/dialogs/game_unlock_window.h"
+#include "UI/Lobby/UIExtendGameActiveFrame.h"
+#include "UI/Lobby/UIGameModeAllPassFrame.h"
+#include "UI/Lobby/UIGameModeFrame.h"
+#include "UI/Lobby/UIGameModeUnlockFrame.h"
 #include "UI/Lobby/UIGameOpenFrame.h"
+#include "UI/Lobby/UIGameStageFrame.h"
+#include "UI/Lobby/UIGameUnlockFrame.h"
+#include "progress/dialogs/continue_game_window.h"
+#include "progress/dialogs/extend_game_active_window.h"
+#include "progress/dialogs/game_mode_all_pass_window.h"
+#include "progress/dialogs/game_mode_unlock_window.h"
 #include "progress/dialogs/game_open_window.h"
+#include "progress/dialogs/game_unlock_window.h"
+#include "progress/finish/finish_window.h"
+#include "progress/select/game_mode_window.h"
+#include "progress/select/game_stage_window.h"
 
 // Lobby
 
@@ -85,18 +85,23 @@ void RegisterDialogs() {
 void RegisterProgress() {
   using namespace UI::Lobby;
   constexpr GameName GAME = GameName::PLUMBER;
-  InitWindowPackage(nullptr, UIPackageName::COMMON,
+  InitWindowPackage(
+      nullptr, UIPackageName::COMMON,
       {Window<FinishWindow, UI::Common::UIFinishFrame>(FINISH, GAME, 30, 1, 1, 1, 0, true)});
-  InitWindowPackage(LobbyBinder::BindAll, UIPackageName::LOBBY, {
-Window<GameStageWindow, UIGameStageFrame>(LB_GAME_STAGE),
-Window<GameModeWindow, UIGameModeFrame>(LB_GAME_MODE, GameMode::DEF),
-Window<GameModeUnlockWindow, UIGameModeUnlockFrame>(LB_GAME_MODE_UNLOCK, GAME, GameMode::HARD, Action(), Action()),
-Window<GameModeAllPassWindow, UIGameModeAllPassFrame>(LB_GAME_MODE_ALL_PASS),
-Window<ExtendGameActiveWindow, UIExtendGameActiveFrame>(LB_EXTEND_GAME_ACTIVE, GAME, false),
-Window<ContinueGameWindow, UIContinueGameFrame>(LB_CONTINUE_GAME),
-Window<GameUnlockWindow, UIGameUnlockFrame>(GAME_UNLOCK, GAME, Action(), Action()),
-Window<GameOpenWindow, UIGameOpenFrame>(GAME_OPEN, GAME),
-});
+  InitWindowPackage(
+      LobbyBinder::BindAll, UIPackageName::LOBBY,
+      {
+          Window<GameStageWindow, UIGameStageFrame>(LB_GAME_STAGE),
+          Window<GameModeWindow, UIGameModeFrame>(LB_GAME_MODE, GameMode::DEF),
+          Window<GameModeUnlockWindow, UIGameModeUnlockFrame>(LB_GAME_MODE_UNLOCK, GAME,
+                                                              GameMode::HARD, Action(), Action()),
+          Window<GameModeAllPassWindow, UIGameModeAllPassFrame>(LB_GAME_MODE_ALL_PASS),
+          Window<ExtendGameActiveWindow, UIExtendGameActiveFrame>(LB_EXTEND_GAME_ACTIVE, GAME,
+                                                                  false),
+          Window<ContinueGameWindow, UIContinueGameFrame>(LB_CONTINUE_GAME),
+          Window<GameUnlockWindow, UIGameUnlockFrame>(GAME_UNLOCK, GAME, Action(), Action()),
+          Window<GameOpenWindow, UIGameOpenFrame>(GAME_OPEN, GAME),
+      });
 }
 
 void RegisterLobby() {}

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/asset_manager.h"
 #include "core/global_data.h"
 #include "platform/base/json.h"
 #include "platform/base/random.h"
 #include "platform/host/prefs.h"
-#include "core/asset_manager.h"
 #include "progress/prefs_def.h"
 #include "progress/remote_save_manager.h"
 

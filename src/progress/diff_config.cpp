@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/base/json.h"
 #include "core/asset_manager.h"
+#include "platform/base/json.h"
 
 namespace cabinet {
 namespace {

@@ -1,8 +1,8 @@
 #include "progress/game_level_data_tool.h"
 
+#include "core/asset_manager.h"
 #include "platform/base/json.h"
 #include "progress/level_files.h"
-#include "core/asset_manager.h"
 
 namespace cabinet::GameLevelDataTool {
 

@@ -12,8 +12,8 @@
 
 namespace cabinet {
 
-/// Starts games, through their entry objects (listed in `app/game_table.cpp`). An entry object loads
-/// the selected level, opens its play window and sends `ENTER_GAME`.
+/// Starts games, through their entry objects (listed in `app/game_table.cpp`). An entry object
+/// loads the selected level, opens its play window and sends `ENTER_GAME`.
 class GameManager : public Tracked, public Singleton<GameManager> {
  public:
   GameManager();

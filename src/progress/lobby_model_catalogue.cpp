@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "core/asset_manager.h"
 #include "i18n/langue_code.h"
 #include "platform/base/log.h"
-#include "core/asset_manager.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
 

@@ -1,8 +1,8 @@
 #include "progress/npc_model.h"
 
+#include "core/asset_manager.h"
 #include "i18n/game_text.h"
 #include "platform/base/json.h"
-#include "core/asset_manager.h"
 
 namespace cabinet {
 namespace {

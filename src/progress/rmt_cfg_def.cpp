@@ -26,6 +26,8 @@ void RmtCfgDef::InitDefault() {
   };
 }
 
-std::string RmtCfgDef::ReadAdDefaultCfg() { return AssetManager::LoadText("cfg/AdCfg").value_or(""); }
+std::string RmtCfgDef::ReadAdDefaultCfg() {
+  return AssetManager::LoadText("cfg/AdCfg").value_or("");
+}
 
 }  // namespace cabinet

@@ -80,7 +80,8 @@ void Driver::SkipSplash() {
 
 void Driver::Join(const GameSltInfo& stage) {
   SkipSplash();
-  Require(LobbyModel::inst().HasStage(stage), "{} has no stage {} {}", stage.name, stage.mode, stage.num);
+  Require(LobbyModel::inst().HasStage(stage), "{} has no stage {} {}", stage.name, stage.mode,
+          stage.num);
   WindowManager::CloseAllWindow();
   LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
   WaitUntil(WindowManager::HasWindowInStage, "the game's window", 5);

@@ -8,6 +8,7 @@
 #include "ads/ad_scene_name.h"
 #include "ads/ad_trader.h"
 #include "ads/game_analytics.h"
+#include "core/asset_manager.h"
 #include "core/message.h"
 #include "core/time_manager.h"
 #include "core/time_tool.h"
@@ -19,7 +20,6 @@
 #include "platform/host/device.h"
 #include "platform/host/prefs.h"
 #include "progress/daily_data_model.h"
-#include "core/asset_manager.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
 

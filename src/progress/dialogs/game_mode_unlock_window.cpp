@@ -42,10 +42,11 @@ void GameModeUnlockWindow::OnInit() {
 
   skin->btnCoinUnlock->onClick.Add({this, &GameModeUnlockWindow::OnCoinUnlockClick});
   skin->btnFreeUnlock->onClick.Add({this, &GameModeUnlockWindow::OnFreeUnlockClick});
-  Message::AddListener(MsgType::AD_VIDEO_STATE_CHANGE, {this, &GameModeUnlockWindow::RefreshVideoBtn});
+  Message::AddListener(MsgType::AD_VIDEO_STATE_CHANGE,
+                       {this, &GameModeUnlockWindow::RefreshVideoBtn});
   Message::AddListener(MsgType::BACK_MENU_CLICK, {this, [this] {
-    if (isTopWindow()) CloseHandle({});
-  }});
+                                                    if (isTopWindow()) CloseHandle({});
+                                                  }});
 }
 
 bool GameModeUnlockWindow::CanContinueTrial() const {

@@ -8,8 +8,9 @@ namespace UI::Lobby {
 class UIGameModeUnlockFrame;
 }
 
-/// Opens a priced mode: all of it with coins, or its first stages with a video. Either callback runs
-/// as the dialog begins to close; the second is the close button's, and the back key runs neither.
+/// Opens a priced mode: all of it with coins, or its first stages with a video. Either callback
+/// runs as the dialog begins to close; the second is the close button's, and the back key runs
+/// neither.
 class GameModeUnlockWindow : public WindowExtend {
  public:
   GameModeUnlockWindow(GameName gameName, GameMode gameMode, Action unlockCallback,

@@ -47,16 +47,18 @@ void GameUnlockWindow::OnInit() {
   skin->btnCoinUnlock->onClick.Add({this, &GameUnlockWindow::OnCoinUnlockClick});
   skin->btnTry->onClick.Add({this, [this] { CloseWith(_unlockSuccessCallback); }});
   skin->btnFreeUnlock->onClick.Add({this, [this] {
-    AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_UNLOCK, {this, &GameUnlockWindow::OnVideoClose});
-  }});
+                                      AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_UNLOCK,
+                                                           {this, &GameUnlockWindow::OnVideoClose});
+                                    }});
   Message::AddListener(MsgType::AD_VIDEO_STATE_CHANGE, {this, &GameUnlockWindow::RefreshVideoBtn});
   Message::AddListener(MsgType::BACK_MENU_CLICK, {this, [this] {
-    if (isTopWindow()) Close();
-  }});
+                                                    if (isTopWindow()) Close();
+                                                  }});
 }
 
 void GameUnlockWindow::RefreshVideoBtn() {
-  _frmGameUnlock->btnFreeUnlock->SetEnabled(ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_UNLOCK));
+  _frmGameUnlock->btnFreeUnlock->SetEnabled(
+      ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_UNLOCK));
 }
 
 void GameUnlockWindow::OnCoinUnlockClick() {

@@ -8,7 +8,8 @@ namespace UI::Common {
 class UIFinishContentFrame;
 }
 
-/// Follows every win: shows the experience gained, may offer a video, and leads on (see `NextStep`).
+/// Follows every win: shows the experience gained, may offer a video, and leads on (see
+/// `NextStep`).
 class FinishWindow : public WindowExtend {
  public:
   enum class FinishVideoType { GIVE_COIN, USE_ROULETTE };

@@ -7,8 +7,8 @@ namespace cabinet::UI::Common {
 /// The experience panel of the level-complete window.
 class UIFinishLevelFrame : public UIFinishLevelFrameBase {
  public:
-  /// Runs the bar from those values to the player's present ones. The coins of a level-up that are not
-  /// yet paid are paid once: by the reward button, or else when the panel goes.
+  /// Runs the bar from those values to the player's present ones. The coins of a level-up that are
+  /// not yet paid are paid once: by the reward button, or else when the panel goes.
   void ShowAddExpEffect(int oldLevel, int oldExp, bool isRewardPaid);
 
  protected:

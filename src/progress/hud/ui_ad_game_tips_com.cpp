@@ -58,7 +58,8 @@ void UIAdGameTipsCom::RefreshEnabled() {
 
 void UIAdGameTipsCom::OnTipClick() {
   if (!_isFree && !CanPay()) return Game::CheckVideoEarnCoin();
-  InvokeTip({this, [this, isFree = _isFree, stage = GameSltInfo::inst()] { PayForTip(isFree, stage); }});
+  InvokeTip(
+      {this, [this, isFree = _isFree, stage = GameSltInfo::inst()] { PayForTip(isFree, stage); }});
 }
 
 void UIAdGameTipsCom::InvokeTip(const Action& onGiven) {
@@ -85,9 +86,9 @@ void UIAdGameTipsCom::OfferFreeTip() {
   const Action giveTip(this, [this] {
     if (!IsDisposed()) InvokeTip([] {});
   });
-  Game::ShowConfirmWindow(GameText::NOTIFICATION_5(), {this, [giveTip] {
-                            WindowManager::Open(WindowId::USE_TIP_EFFECT, giveTip);
-                          }});
+  Game::ShowConfirmWindow(
+      GameText::NOTIFICATION_5(),
+      {this, [giveTip] { WindowManager::Open(WindowId::USE_TIP_EFFECT, giveTip); }});
 }
 
 }  // namespace cabinet::UI::Common

@@ -23,7 +23,8 @@ void OnVideoClose(bool isReward) {
 }
 
 void OnPlayClick() {
-  const bool isOffline = host::Device::inst().reachability == host::NetworkReachability::NOT_REACHABLE;
+  const bool isOffline =
+      host::Device::inst().reachability == host::NetworkReachability::NOT_REACHABLE;
   if (isOffline && !ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_COMMON)) {
     return Game::ShowConfirmWindow(GameText::COMMON_11());
   }
@@ -48,7 +49,8 @@ void UIAdPlayCom::OnDispose() {
 
 void UIAdPlayCom::Refresh() {
   const int watched = DailyDataModel::inst().WatchVideoCntInGame();
-  txtCnt->SetText(std::to_string(std::max(0, ADGlobalDef::GAME_PLAY_TIP_VIDEO_TIMES_LIMIT - watched)));
+  txtCnt->SetText(
+      std::to_string(std::max(0, ADGlobalDef::GAME_PLAY_TIP_VIDEO_TIMES_LIMIT - watched)));
 }
 
 }  // namespace cabinet::UI::Common

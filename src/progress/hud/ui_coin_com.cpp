@@ -24,7 +24,8 @@ void UICoinCom::OnDispose() {
 void UICoinCom::UpdateCoin(int gold, bool useAni) {
   KillTween(_tweenGold);
   if (!useAni) return ShowGold(gold);
-  _tweenGold = TweenValue(this, _curGold, gold, COUNT_SECONDS, [this](int step) { ShowGold(step); });
+  _tweenGold =
+      TweenValue(this, _curGold, gold, COUNT_SECONDS, [this](int step) { ShowGold(step); });
   _tweenGold->SetDelay(COUNT_DELAY);
 }
 

@@ -50,7 +50,8 @@ void UIRouletteEntranceBtn::CheckActive() {
   if (_isActive) return;
   auto& wheel = RouletteModel::inst();
   if (wheel.isActivePreLevel) return Activate(CARRY_OVER_SECONDS);
-  if (wheel.tryCount() < TRIES_BEFORE_OFFER || wheel.notWatchAdCount > MAX_PRIZES_WITHOUT_VIDEO) return;
+  if (wheel.tryCount() < TRIES_BEFORE_OFFER || wheel.notWatchAdCount > MAX_PRIZES_WITHOUT_VIDEO)
+    return;
   if (!ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_TIMEGIFT)) return;
 
   Activate(OFFER_SECONDS);

@@ -37,7 +37,8 @@ void UITopAreaFrame::ConstructFromResource() {
   btnBack->onClick.Add(&OnBackClick);
   btnNextLevel->onClick.Add(&OnNextLevelClick);
   btnMission->onClick.Add([] { WindowManager::Open(WindowId::MISSION); });
-  Message::AddListener(MsgType::MISSION_CHECK_COUNT_UPDATE, {this, &UITopAreaFrame::RefreshMission});
+  Message::AddListener(MsgType::MISSION_CHECK_COUNT_UPDATE,
+                       {this, &UITopAreaFrame::RefreshMission});
   Message::AddListener(MsgType::MISSION_STAGE_UPDATE, {this, &UITopAreaFrame::RefreshMission});
   onAddedToStage.Add({this, &UITopAreaFrame::OnFirstShown});
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float STAGE_STEP = 0.02f;
 
-bool IsOnTrial(GameName game) { return LobbyModel::inst().GetUnlockState(game) != UnlockState::UNLOCK; }
+bool IsOnTrial(GameName game) {
+  return LobbyModel::inst().GetUnlockState(game) != UnlockState::UNLOCK;
+}
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 
 namespace cabinet::UI::Lobby {
 
-/// The grid of one mode of the selected game: the stages that are unlocked, and a button that offers
-/// the rest.
+/// The grid of one mode of the selected game: the stages that are unlocked, and a button that
+/// offers the rest.
 class UIStageListRender : public UIStageListRenderBase {
  public:
   void ShowMode(GameMode mode);
