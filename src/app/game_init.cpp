@@ -10,6 +10,7 @@
 #include "core/global_data.h"
 #include "core/message.h"
 #include "core/time_tool.h"
+#include "core/util/particle_system_tool.h"
 #include "platform/host/input.h"
 #include "platform/host/prefs.h"
 #include "platform/host/screen.h"
@@ -33,7 +34,11 @@ void MarkFirstLaunch() {
 }
 
 /// The components of ours that object templates may hold.
-void RegisterTemplateComponents() { engine::RegisterComponent<UIPanel>("UIPanel"); }
+void RegisterTemplateComponents() {
+  engine::RegisterComponent<UIPanel>("UIPanel");
+  engine::RegisterComponent<ParticleAutoDestory>("ParticleAutoDestory");
+  engine::RegisterComponent<ParticleAutoHide>("ParticleAutoHide");
+}
 
 }  // namespace
 

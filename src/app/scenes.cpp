@@ -10,6 +10,8 @@
 #include "i18n/langue_model.h"
 #include "lobby/init_lobby.h"
 #include "platform/engine/scenes.h"
+#include "platform/host/process.h"
+#include "ui/debug/debugger.h"
 #include "ui/theme/game_theme_effect_manager.h"
 #include "ui/window_manager.h"
 
@@ -31,7 +33,10 @@ void Place() {
 }
 
 /// What every scene holds, so that the app can start in any of them.
-void PlaceBasics() { Place<GameInit, Core, UiToolkitInit, AdAgent, CameraManager>(); }
+void PlaceBasics() {
+  Place<GameInit, Core, UiToolkitInit, AdAgent, CameraManager>();
+  if (host::Process::inst().showConsole) Place<Debugger>();
+}
 
 void BuildPreload() {
   WindowManager::CloseAllWindow();
