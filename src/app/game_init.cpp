@@ -4,6 +4,7 @@
 #include "ads/third_init.h"
 #include "app/game_table.h"
 #include "app/window_table.h"
+#include "core/animation_controller.h"
 #include "core/game_assets.h"
 #include "core/game_path.h"
 #include "core/global_assets.h"
@@ -35,6 +36,7 @@ void MarkFirstLaunch() {
 
 /// The components of ours that object templates may hold.
 void RegisterTemplateComponents() {
+  engine::RegisterComponent<AnimationController>("AnimationController");
   engine::RegisterComponent<UIPanel>("UIPanel");
   engine::RegisterComponent<ParticleAutoDestory>("ParticleAutoDestory");
   engine::RegisterComponent<ParticleAutoHide>("ParticleAutoHide");

@@ -116,7 +116,7 @@ void NotificationCenter::OnPreloadFinish() {
   if (enterLastGame) return EnterLastGame();
   if (enterNewGame) return EnterNewGame();
   if (GetUtcSecond() - _lastNotiNewGameUtc > NEW_GAME_SECONDS) RestartNewGameClock();
-  CheckEnterLastPlayGame();
+  if (!LobbyUtils::CheckShowGameOpen()) CheckEnterLastPlayGame();
 }
 
 void NotificationCenter::CheckEnterLastPlayGame() {
@@ -139,7 +139,7 @@ void NotificationCenter::EnterLastGame() {
     game = lobby.arrGameShowOrder.front();
     mode = GameMode::EASY;
   }
-  GameSltInfo::inst() = {game, mode, NextStage(game, mode)};
+  LobbyUtils::JoinGame(NextStage(game, mode), mode, game);
 }
 
 void NotificationCenter::EnterNewGame() {
@@ -150,13 +150,15 @@ void NotificationCenter::EnterNewGame() {
   if (byPassCount.empty()) return;
   const GameName game = Instance<Random>().Pick(byPassCount.begin()->second);
   const GameMode mode = NextUnfinishedMode(game);
-  GameSltInfo::inst() = {game, mode, NextStage(game, mode)};
+  LobbyUtils::JoinGame(NextStage(game, mode), mode, game);
 }
 
 void NotificationCenter::RestartNewGameClock() {
   _lastNotiNewGameUtc = StoreNow(PrefsDef::LAST_NOTI_NEW_GAME_UTC);
 }
 
-bool NotificationCenter::CanEnterGameNow() const { return _hasEnterGame; }
+bool NotificationCenter::CanEnterGameNow() const {
+  return _hasEnterGame && LobbyUtils::IsInLobby();
+}
 
 }  // namespace cabinet

@@ -29,6 +29,7 @@ void LangueWindow::OnLangueClick(int index) {
   LangueModel& model = LangueModel::inst();
   if (LANGUES[index].code == model.langueCode()) return;
   model.ChangeLangue(LANGUES[index].code);
+  LobbyUtils::RestartGame();
   Close();
 }
 

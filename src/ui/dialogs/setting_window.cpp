@@ -8,6 +8,7 @@
 #include "i18n/game_text.h"
 #include "i18n/langue_code.h"
 #include "i18n/langue_model.h"
+#include "progress/game.h"
 #include "ui/dialogs/score_flag.h"
 #include "ui/notification_center.h"
 #include "ui/window_manager.h"
@@ -29,6 +30,7 @@ void SettingWindow::OnInit() {
 
 void SettingWindow::AddListeners() {
   _bars->barSound->btnSound->onClick.Add([] { SoundTool::inst().SwitchMute(); });
+  _bars->barRate->btnRate->onClick.Add([] { Game::ShowScoreWindow(false); });
   _bars->barInvite->btnInvite->onClick.Add([] { GameAnalytics::inst().CollectUIEvent("invite"); });
   _bars->barLangue->btnLangue->onClick.Add([] { WindowManager::Open(WindowId::LANGUE); });
   _bars->barNotification->btnNotification->onClick.Add(

@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "core/message.h"
-#include "platform/engine/scenes.h"
 #include "platform/toolkit/timers.h"
 #include "progress/lobby_utils.h"
 #include "ui/ui_package_name.h"
@@ -28,7 +27,7 @@ void PreloadWindow::OnInit() {
 }
 
 void PreloadWindow::OnPackageLoaded() {
-  if (++_loadCount == PRELOAD_COUNT) engine::Scenes::inst().LoadAsync("Lobby");
+  if (++_loadCount == PRELOAD_COUNT) LobbyUtils::GoToLobby();
 }
 
 void PreloadWindow::OnLobbyShow() {
