@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "fresh_player.h"
 #include "progress/npc_model.h"
+#include "support/fresh_player.h"
 
 namespace cabinet {
 namespace {

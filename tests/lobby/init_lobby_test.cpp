@@ -1,6 +1,6 @@
 #include "lobby/init_lobby.h"
 
-#include "fresh_player.h"
+#include "support/fresh_player.h"
 
 namespace cabinet {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "ads/game_analytics.h"
 #include "core/time_manager.h"
-#include "fresh_player.h"
 #include "lobby/mission/mission_manager.h"
 #include "lobby/mission/mission_model.h"
 #include "platform/base/json.h"
 #include "progress/daily_data_model.h"
+#include "support/fresh_player.h"
 #include "support/log_capture.h"
 
 namespace cabinet {

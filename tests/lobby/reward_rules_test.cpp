@@ -1,7 +1,7 @@
-#include "fresh_player.h"
 #include "lobby/reward/seven_reward_tool.h"
 #include "lobby/roulette/roulette_draw.h"
 #include "platform/host/calendar.h"
+#include "support/fresh_player.h"
 
 namespace cabinet {
 namespace {

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "platform/host/calendar.h"
+#include "progress/daily_data_model.h"
+#include "progress/lobby_utils.h"
+#include "progress/prefs_manager.h"
+#include "progress/remote_save_manager.h"
+#include "support/fresh_player.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace cabinet {
+namespace {
+
+using enum GameName;
+using GameMode::EASY, GameMode::NORMAL, GameMode::HARD;
+using testing::ElementsAre;
+using StageRecords = test::FreshPlayer;
+using Player = test::FreshPlayer;
+using RemoteSave = test::FreshPlayer;
+
+TEST_F(StageRecords, KeepTheBestTimeInTheStoredForm) {
+  for (const int seconds : {30, 25, 28}) StageModel::inst().UpdateRecord(SUDOKU, 2, 4, seconds);
+  StageModel::inst().UpdateRecord(GEAR, 1, 1, 5);
+  EXPECT_EQ(prefs.GetString("sudoku"), R"({"keys":["2_4"],"values":[{"lv":2,"stg":4,"t":25}]})");
+  EXPECT_FALSE(prefs.HasKey("GEAR"));
+  EXPECT_EQ(StageModel().GetRecord(SUDOKU, 2, 4), (StageRecord{2, 4, 25}));
+
+  lobby.SavePassStageNum(SUDOKU, NORMAL, 5);
+  lobby.SavePassStageNum(SUDOKU, NORMAL, 3);
+  EXPECT_EQ(prefs.GetInt("PassSUDOKU_NORMAL"), 5);
+  LobbyUtils::InitAllPassStage();
+  EXPECT_EQ(lobby.FetchPassCount(), 1);
+}
+
+TEST_F(StageRecords, DamagedTextIsSetAsideAndItsSoundRecordsStay) {
+  const std::string partly =
+      R"({"keys":["1_1","1_2"],"values":[{"lv":"x"},{"lv":1,"stg":2,"t":0}]})";
+  prefs.SetString("oneLine", partly);
+  prefs.SetString("FLOW", "{cut");
+  prefs.SetString("FLOW.unreadable", "older");
+  StageModel::inst().UpdateRecord(ONE_LINE, 1, 3, 0);
+  StageModel::inst().UpdateRecord(FLOW, 1, 3, 0);
+
+  EXPECT_THAT(StageModel().GetAllRecord(ONE_LINE)->Keys(), ElementsAre("1_2", "1_3"));
+  EXPECT_EQ(prefs.GetString("oneLine.unreadable"), partly);
+  EXPECT_EQ(prefs.GetString("FLOW.unreadable"), "older");
+  EXPECT_EQ(prefs.GetString("FLOW.unreadable2"), "{cut");
+}
+
+TEST_F(Player, CoinsStayWithinTheirLimits) {
+  struct Case {
+    int start, added, used, end;
+  };
+  for (const auto [start, added, used, end] : {Case{10, -5, 0, 10},
+                                               {10, 999'999, 9, 1'000'000},
+                                               {10, 1'000'000, 0, 10},
+                                               {100'000'001, 10, 0, 100'000'001},
+                                               {300, 0, 500, 0}}) {
+    player.InitGoldFromRemote(start);
+    player.AddGold(added);
+    player.UseGold(used);
+    EXPECT_EQ(CharModel().gold(), end);
+  }
+}
+
+TEST_F(Player, OldTipsBecomeCoinsOnceAndTheIdentityIsKept) {
+  prefs.SetInt("tipsCnt", 3);
+  EXPECT_EQ(CharModel().gold(), 150);
+  EXPECT_EQ(CharModel().gold(), 150);
+  EXPECT_EQ(CharModel().uuid(), player.uuid());
+  EXPECT_THAT(player.uuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+
+  CharModel().InitBetaUser();
+  EXPECT_FALSE(prefs.HasKey("BETA_SETTLE_COIN2"));
+  player.InitBetaUser();
+  EXPECT_EQ(prefs.GetInt("BETA_SETTLE_COIN2", -1), player.useSettleCoinBeta());
+}
+
+TEST_F(Player, RisesOneLevelAtATimeAndNotPastTheTop) {
+  player.SetLevel(1);
+  player.AddExp(1000);
+  EXPECT_EQ(player.level(), 2);
+  EXPECT_EQ(player.exp(), 1000 - player.GetLevelData(1).exp);
+  player.SetLevel(player.maxLevel);
+  player.AddExp(100'000);
+  EXPECT_EQ(player.level(), player.maxLevel);
+}
+
+TEST(DailyData, StreakAndCountersFollowTheGapBetweenLaunches) {
+  struct Launch {
+    host::DateTime date;
+    int streak, totalDay, videosKept;
+  };
+  host::Prefs::inst().SetString("dailyData", "[]");
+  for (const auto& [date, streak, totalDay, videosKept] : {Launch{{2025, 12, 25}, 1, 1, 0},
+                                                           {{2025, 12, 25}, 1, 1, 1},
+                                                           {{2025, 12, 26}, 2, 2, 0},
+                                                           {{2025, 12, 30}, 0, 3, 0},
+                                                           {{2025, 12, 31}, 1, 4, 0},
+                                                           {{2026, 1, 1}, 1, 5, 0}}) {
+    host::Calendar::inst().SetNow(date);
+    DailyDataModel daily;
+    daily.Init();
+    EXPECT_EQ(daily.dailyData().consecutiveDay, streak);
+    EXPECT_EQ(daily.dailyData().totalDay, totalDay);
+    EXPECT_EQ(daily.WatchVideoCntInGame(), videosKept);
+    daily.WatchOneVideoInGame();
+  }
+  EXPECT_EQ(host::Prefs::inst().GetInt("consecutiveDay"), 2);
+  EXPECT_EQ(host::Prefs::inst().GetString("dailyData.unreadable"), "[]");
+}
+
+TEST_F(RemoteSave, TheBatchHoldsTheLastValuesUntilItIsFlushed) {
+  player.AddGold(5);
+  player.AddGold(5);
+  Pass(COLOR_FILL, EASY, 2);
+  StageModel::inst().DeleteRecord(COLOR_FILL, 1, 1);
+  lobby.SaveUnlockCount(COLOR_FILL, HARD, 10);
+  const RemoteSaveManager::Batch expected{
+      {"/gold", 10},
+      {"/colorFill/1_2", R"({"lv":1,"stg":2,"t":0})"},
+      {"/unlockedInfo/COLOR_FILL_HARD", R"({"gameName":2,"gameMode":2,"unlockCount":10})"}};
+  EXPECT_TRUE(RemoteSaveManager::inst().Pending() == expected);
+  TimeManager::Update(0.11f);
+  EXPECT_TRUE(RemoteSaveManager::inst().Pending().empty());
+}
+
+TEST_F(RemoteSave, OnlyASoundDocumentReplacesLocalProgress) {
+  auto& remote = RemoteSaveManager::inst();
+  Pass(SUDOKU, EASY, 3);
+  for (const char* text : {"[]", R"({"gold": 7, "sudoku": {"1_1": "{cut"}})",
+                           R"({"gold": 7, "unlockedInfo": {"x": "{\"gameName\": 99}"}})"}) {
+    EXPECT_FALSE(remote.UseRemoteCoverLocal(Json::Parse(text))) << text;
+    EXPECT_EQ(lobby.FetchPassCount(), 3);
+    EXPECT_EQ(StageModel::inst().CountRecords(SUDOKU), 3);
+    EXPECT_EQ(player.gold(), 0);
+  }
+
+  test::LogCapture log;
+  const char* document =
+      R"({"gold": 7, "pets": 1, "sudoku": {"3_9": "{\"lv\":3,\"stg\":9,\"t\":4}"}})";
+  remote.HandleRemoteJsonData(document);
+  EXPECT_TRUE(remote.UseRemoteCoverLocal(Json::Parse(document)));
+  remote.HandleRemoteJsonData(document);
+  EXPECT_THAT(log.lines, ElementsAre("has different save", "unhandle save key:pets"));
+  EXPECT_EQ(lobby.GetPassStageNum(SUDOKU, HARD), 1);
+  EXPECT_FALSE(StageModel::inst().HasPassed(SUDOKU, EASY, 1));
+  // A save from before modes had prices keeps the modes that it has begun.
+  EXPECT_EQ(lobby.GetUnlockCount(SUDOKU, HARD), 100);
+}
+
+TEST(PrefsManager, ValuesComeBackWholeWithOrWithoutScrambling) {
+  for (const char* codeword : {"", "k", "{\"密钥"}) {
+    test::TempFolder folder;
+    PrefsManager store(folder.Path());
+    store.Initialize(false, "save.dat", codeword);
+    store.SetString("name", "数独 kkk");
+    store.SetInt("n", 1);
+    store.SetInt("n", -2);
+    store.SetUint("n", 4'000'000'000);
+    store.SetFloatArray("reals", {0.1f, 2});
+    store.SetBoolArray("flags", {true, false});
+    store.SetIntArray("none", {});
+    EXPECT_EQ(store.GetString("n", "default"), "default");
+
+    PrefsManager later(folder.Path());
+    later.Initialize(true, "save.dat", codeword);
+    EXPECT_FALSE(later.HasKey("n"));
+    store.ManualySave();
+    later.Initialize(true, "save.dat", codeword);
+    EXPECT_EQ(later.GetString("name"), "数独 kkk");
+    EXPECT_EQ(later.GetInt("n"), -2);
+    EXPECT_THAT(later.GetFloatArray("reals"), ElementsAre(0.1f, 2));
+    EXPECT_EQ(later.GetString("flags"), "True,False");
+    EXPECT_THAT(later.GetIntArray("none"), ElementsAre());
+    later.DeleteInt("n");
+    EXPECT_EQ(later.GetUint("n"), 4'000'000'000);
+    EXPECT_EQ(later.GetSaveFileAsJson().starts_with("{\"StringData\""), *codeword == 0);
+  }
+}
+
+TEST(PrefsManager, SetsADamagedFileAsideAndStaysInItsFolder) {
+  test::TempFolder folder;
+  test::LogCapture log;
+  const auto data = folder.Path() / "data";
+  ASSERT_TRUE(WriteFile(data / "save.json", "{cut"));
+  PrefsManager store(data);
+  store.Initialize(true, "save.json");
+  EXPECT_TRUE(log.Mentions("SAVE FILE IN WRONG FORMAT"));
+  EXPECT_EQ(ReadFile(data / "save.json.damaged-1"), "{cut");
+  EXPECT_EQ(store.ReadFileAsString("save"), PrefsModel().ToJson());
+
+  store.WriteStringAsJson("../loose", "{}");
+  store.Initialize(true, "../save.json");
+  store.SetInt("n", 1);
+  EXPECT_FALSE(ReadFile(folder.Path() / "loose.json"));
+  EXPECT_FALSE(ReadFile(folder.Path() / "save.json"));
+}
+
+}  // namespace
+}  // namespace cabinet
