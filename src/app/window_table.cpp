@@ -47,6 +47,41 @@
 #include "progress/select/game_stage_window.h"
 
 // Lobby
+#include "UI/Brain/BrainBinder.h"
+#include "UI/Brain/UIBrainAddEffectFrame.h"
+#include "UI/Brain/UIBrainFrame.h"
+#include "UI/Brain/UIBrainRankFrame.h"
+#include "UI/Brain/UIBrainTipFrame.h"
+#include "UI/Common/UIAdEarnCoinFrame.h"
+#include "UI/Common/UICoinAchieveFrame.h"
+#include "UI/Common/UICoinMoveFrame.h"
+#include "UI/Common/UIPurchaseWindow.h"
+#include "UI/Common/UISignInFrame.h"
+#include "UI/Common/UIUseTipEffectFrame.h"
+#include "UI/Lobby/UIGameLobbyFrame.h"
+#include "UI/Lobby/UIRoulette2Frame.h"
+#include "UI/Lobby/UIRoulette3Frame.h"
+#include "UI/Lobby/UIRouletteFrame.h"
+#include "UI/Lobby/UIRouletteRewardFrame.h"
+#include "UI/Lobby/UISevenDayReward.h"
+#include "UI/Mission/MissionBinder.h"
+#include "UI/Mission/UIMissionFrame.h"
+#include "lobby/brain/brain_add_effect_window.h"
+#include "lobby/brain/brain_rank_window.h"
+#include "lobby/brain/brain_tip_window.h"
+#include "lobby/brain/brain_window.h"
+#include "lobby/home/lobby_window.h"
+#include "lobby/mission/mission_window.h"
+#include "lobby/reward/ad_earn_coin_window.h"
+#include "lobby/reward/coin_achieve_window.h"
+#include "lobby/reward/seven_reward_window.h"
+#include "lobby/reward/use_tip_effect_window.h"
+#include "lobby/roulette/roulette2_window.h"
+#include "lobby/roulette/roulette3_window.h"
+#include "lobby/roulette/roulette_reward_window.h"
+#include "lobby/roulette/roulette_window.h"
+#include "lobby/shop/purchase_window.h"
+#include "lobby/sign_in_window.h"
 
 // Lines
 
@@ -104,7 +139,43 @@ void RegisterProgress() {
       });
 }
 
-void RegisterLobby() {}
+void RegisterLobby() {
+  using namespace UI::Brain;
+  using namespace UI::Common;
+  using namespace UI::Lobby;
+  using namespace UI::Mission;
+  InitWindowPackage(nullptr, UIPackageName::COMMON,
+                    {
+                        Window<SignInWindow, UISignInFrame>(SIGN_IN),
+                        Window<PurchaseWindow, UIPurchaseWindow>(PURCHASE),
+                        Window<CoinEffectWindow, UICoinMoveFrame>(COIN_MOVE),
+                        Window<CoinAchieveWindow, UICoinAchieveFrame>(COIN_ACHIEVE, 40,
+                                                                      ObtainType::NONE, Action()),
+                        Window<AdEarnCoinWindow, UIAdEarnCoinFrame>(AD_EARN_COIN),
+                        Window<UseTipEffectWindow, UIUseTipEffectFrame>(USE_TIP_EFFECT, Action()),
+                    });
+  InitWindowPackage(nullptr, UIPackageName::LOBBY,
+                    {
+                        Window<LobbyWindow, UIGameLobbyFrame>(LOBBY),
+                        Window<SevenRewardWindow, UISevenDayReward>(LB_SEVENT_REWARD),
+                        Window<RouletteWindow, UIRouletteFrame>(ROULETTE),
+                        Window<Roulette2Window, UIRoulette2Frame>(ROULETTE2),
+                        Window<Roulette3Window, UIRoulette3Frame>(ROULETTE3),
+                        Window<RouletteRewardWindow, UIRouletteRewardFrame>(ROULETTE_REWARD, 0),
+                    });
+  InitWindowPackage(MissionBinder::BindAll, UIPackageName::MISSION,
+                    {
+                        Window<MissionWindow, UIMissionFrame>(MISSION),
+                    });
+  InitWindowPackage(
+      BrainBinder::BindAll, UIPackageName::BRAIN,
+      {
+          Window<BrainWindow, UIBrainFrame>(BRAIN),
+          Window<BrainAddEffectWindow, UIBrainAddEffectFrame>(BRAIN_ADD_EFFECT, BrainType::LOGIC),
+          Window<BrainTipWindow, UIBrainTipFrame>(BRAIN_TIP),
+          Window<BrainRankWindow, UIBrainRankFrame>(BRAIN_RANK),
+      });
+}
 
 void RegisterLines() {}
 

@@ -41,6 +41,7 @@ void InitLobby::PrepareProgress() {
 void InitLobby::OnCreate() { PrepareProgress(); }
 
 void InitLobby::OnStart() {
+  LobbyUtils::OpenLobby();
   CharModel::inst().AddListener(CharEvent::LEVEL_UPDATE, {this, LobbyUtils::CheckLevelGameUnlock});
 }
 

@@ -20,6 +20,7 @@
 #include "platform/host/device.h"
 #include "platform/host/prefs.h"
 #include "progress/daily_data_model.h"
+#include "progress/game.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
 
@@ -174,7 +175,7 @@ void MissionManager::GoToCompleteMission(std::string_view missionId) {
   const bool isOffline =
       host::Device::inst().reachability == host::NetworkReachability::NOT_REACHABLE;
   if (isOffline && !ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_COMMON)) {
-    Log::Warning("{}", GameText::COMMON_11());
+    Game::ShowConfirmWindow(GameText::COMMON_11());
   } else {
     AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_COMMON, OnMissionVideoClose);
   }

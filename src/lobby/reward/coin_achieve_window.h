@@ -1,0 +1,32 @@
+#pragma once
+
+#include "progress/game_types.h"
+#include "ui/window_extend.h"
+
+namespace cabinet {
+
+/// Shows a prize of coins, and pays it when it goes away by whatever means. Open it through
+/// `AwardCoins`.
+class CoinAchieveWindow : public WindowExtend {
+ public:
+  /// `closeCallback` runs after the player has closed it.
+  CoinAchieveWindow(int cntAchieve, ObtainType type, Action closeCallback);
+
+ protected:
+  void OnInit() override;
+  void OnCloseBtnClick() override;
+  void OnDispose() override;
+
+ private:
+  int _cntAchieve;
+  ObtainType _type;
+  Action _closeCallback;
+};
+
+/// Coins that fly to the counter. It lets touches through, and closes itself.
+class CoinEffectWindow : public WindowExtend {
+ protected:
+  void OnInit() override;
+};
+
+}  // namespace cabinet
