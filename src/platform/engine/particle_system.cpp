@@ -113,12 +113,15 @@ void ParticleSystem::Emit(float seconds) {
   _due += settings.rate * QualityShare() * static_cast<float>(end - std::max(time - seconds, 0.0));
   if (burstsNow) _due += std::ceil(static_cast<float>(settings.burst) * QualityShare());
   _due = std::min(_due, MOST_PARTICLES - static_cast<float>(_particles.size()));
-  for (; _due >= 1; --_due) Spawn();
+  // Each gets a slice of the directions to itself, so that a burst is not lopsided.
+  const int count = static_cast<int>(_due);
+  for (int i = 0; i < count; ++i) Spawn((i + _random.Range(0.f, 1.f)) / count);
+  _due -= count;
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(float fan) {
   const auto draw = [this](FloatRange range) { return _random.Range(range.min, range.max); };
-  const float direction = glm::radians(draw(settings.direction));
+  const float direction = glm::radians(Lerp(settings.direction.min, settings.direction.max, fan));
   const Vec2 along{std::cos(direction), std::sin(direction)};
   const Vec2 inArea{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
   _particles.push_back({

@@ -84,7 +84,8 @@ class ParticleSystem final : public Renderer {
 
   void Simulate(float seconds);
   void Emit(float seconds);
-  void Spawn();
+  /// At that share of the range of directions.
+  void Spawn(float fan);
   void DrawParticle(gfx::Canvas& canvas, const Particle& particle, Color color) const;
 
   Random _random;

@@ -4,6 +4,13 @@
 #include "platform/gfx/canvas.h"
 
 namespace cabinet::engine {
+namespace {
+
+gfx::Path Disc(Vec2 center, float radius) {
+  return gfx::Path::Ellipse(Rect::Around(center, Vec2(2 * radius)));
+}
+
+}  // namespace
 
 void TrailRenderer::Clear() {
   _marks.clear();
@@ -45,8 +52,8 @@ void TrailRenderer::Draw(gfx::Canvas& canvas, const View& view) const {
     const Vec2 along = glm::normalize(to - from), left{along.y, -along.x};
     const Vec2 band[] = {from + left * fromRadius, to + left * toRadius, to - left * toRadius,
                          from - left * fromRadius};
-    outline.Append(gfx::Path::Polygon(band));
-    outline.Append(gfx::Path::Ellipse(Rect::Around(to, Vec2(2 * toRadius))));
+    if (outline.IsEmpty()) outline = Disc(from, fromRadius);
+    outline.Append(gfx::Path::Polygon(band)).Append(Disc(to, toRadius));
     from = to;
     fromRadius = toRadius;
   }
