@@ -12,11 +12,15 @@
 namespace cabinet::host {
 namespace {
 
-/// With no display SDL falls back on a driver that shows nothing, which nobody asked for.
-bool HasDisplay() {
+bool ConnectToDisplay() {
+  // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+  // The picture is made by the processor, and X11 can show it with no detour over a GPU.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  return true;
 }
 
 IVec2 DefaultSize() {
@@ -52,11 +56,9 @@ Key KeyOf(SDL_Keycode code) {
 bool Repeats(Key key) { return key >= Key::BACKSPACE && key <= Key::DOWN; }
 
 SDL_Window* OpenWindow(std::optional<IVec2> size) {
-  // The picture is made by the processor, and a detour over an emulated GPU only slows it down.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  Require(HasDisplay(), "there is no display to open a window on");
+  Require(ConnectToDisplay(), "there is no display to open a window on");
   const IVec2 first = size ? *size : DefaultSize();
   SDL_Window* window =
       SDL_CreateWindow(Process::inst().productName.c_str(), SDL_WINDOWPOS_CENTERED,
