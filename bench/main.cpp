@@ -1,0 +1,13 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/base/log.h"
+#include "screens.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  cabinet::Log::SetEcho(cabinet::Log::Echo::PROBLEMS);
+  cabinet::bench::RegisterGames();
+  benchmark::RunSpecifiedBenchmarks();
+  cabinet::TearDownAll();
+}

@@ -1,0 +1,91 @@
+#include "screens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "levels/shelf.h"
+#include "lobby/reward/seven_reward_tool.h"
+#include "platform/engine/resources.h"
+#include "platform/gfx/redraw.h"
+#include "progress/lobby_utils.h"
+#include "ui/window_manager.h"
+
+namespace cabinet::bench {
+namespace {
+
+constexpr float SETTLE_SECONDS = 2;
+
+/// Runs `measure` on a new launch of the app, once its lobby is on the screen.
+benchmark::internal::Benchmark* Register(const std::string& name,
+                                         std::function<void(benchmark::State&, Driver&)> measure) {
+  const auto run = [measure](benchmark::State& state) {
+    try {
+      Driver driver({{.quickStart = true}});
+      driver.SkipSplash();
+      // Or the daily reward would open over every game.
+      SevenRewardTool::inst().SaveRewardInfo();
+      driver.Render();
+      measure(state, driver);
+    } catch (const DataError& error) {
+      state.SkipWithError(error.what());
+    }
+  };
+  return benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
+}
+
+void RunFrame(Driver& driver) {
+  driver.Step();
+  gfx::RequestRedraw();
+  driver.Render();
+}
+
+/// In seconds of processor time, which other work on the machine does not inflate.
+double TimeOf(const std::function<void()>& work) {
+  const std::clock_t start = std::clock();
+  work();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void MeasureEntry(const levels::Level& level, benchmark::State& state, Driver& driver) {
+  WindowManager::CloseAllWindow();
+  for (auto _ : state) {
+    double longest = TimeOf([&] {
+      LobbyUtils::JoinGame(level.num, level.mode, level.name);
+      RunFrame(driver);
+    });
+    for (float time = 0; time < SETTLE_SECONDS; time += Driver::FRAME_SECONDS) {
+      longest = std::max(longest, TimeOf([&] { RunFrame(driver); }));
+    }
+    Require(WindowManager::HasWindowInStage(), "the level did not open");
+    state.SetIterationTime(longest);
+  }
+}
+
+}  // namespace
+
+ScreenBench::ScreenBench(const std::string& name, std::function<void(Driver&)> show) {
+  Register("Frame/" + name, [show](benchmark::State& state, Driver& driver) {
+    show(driver);
+    driver.Wait(SETTLE_SECONDS);
+    RunFrame(driver);
+    for (auto _ : state) RunFrame(driver);
+  });
+}
+
+void RegisterGames() {
+  const levels::Shelf shelf(engine::Resources::inst().Root());
+  for (GameName game : shelf.LobbyGames()) {
+    const auto all = shelf.ReadGame(game);
+    if (all.empty()) continue;
+    // In every game's format, more to draw means more to write.
+    const auto largest = std::ranges::max(all, {}, [](auto& level) { return level.text.size(); });
+    ScreenBench(EnumName(game), [largest](Driver& driver) { driver.Join(largest); });
+    // Once, since only the first entry has to load the game's packages.
+    Register("Enter/" + EnumName(game), std::bind_front(MeasureEntry, largest))
+        ->Iterations(1)
+        ->UseManualTime();
+  }
+}
+
+}  // namespace cabinet::bench
