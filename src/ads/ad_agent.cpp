@@ -5,6 +5,7 @@
 #include "ads/game_analytics.h"
 #include "ads/mediation/ad_monitor.h"
 #include "ads/mediation/ad_util.h"
+#include "core/screen_adapt_util.h"
 #include "core/time_manager.h"
 #include "core/time_tool.h"
 #include "platform/base/log.h"
@@ -53,14 +54,17 @@ void AdAgent::InitAd() {
     dispatcher.Post(std::move(work));
   };
   Ad::ADUtil& util = Ad::ADUtil::inst();
-  util.Init({.rootObj = GetObject(),
-             .rootMono = this,
-             .ScreenWidth = screen.size.x,
-             .ScreenHeight = screen.size.y,
-             .ScreenDpi = screen.dpi,
-             .calleeMainThread = {UNOWNED, post},
-             .calleeFetchMainCamera = &AdCamera::FetchMainCamera,
-             .calleeADDataCollect = &SendToAnalytics});
+  util.Init(
+      {.rootObj = GetObject(),
+       .rootMono = this,
+       .ScreenWidth = screen.size.x,
+       .ScreenHeight = screen.size.y,
+       .ScreenDpi = screen.dpi,
+       .calleeMainThread = {UNOWNED, post},
+       .calleeFetchMainCamera = &AdCamera::FetchMainCamera,
+       .calleeADDataCollect = &SendToAnalytics,
+       .STANDARD_DPI = ScreenAdaptUtil::StandDpi,
+       .screenCutoutSize = ScreenAdaptUtil::HasCutoutInScreen ? ScreenAdaptUtil::CutoutSize() : 0});
   util.calleeShowOnce4DailySave = &ShowOnce4DailySave;
   util.calleeDailyShowCnt = &DailyShowCnt;
   util.calleeVideoStateChange = &AdLabor::OnVideoStateChange;

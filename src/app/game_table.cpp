@@ -5,6 +5,7 @@
 // Lines
 
 // Sudoku
+#include "games/sudoku/sudoku_init.h"
 
 // Colour fill
 
@@ -25,6 +26,7 @@ void RegisterGames() {
   // Lines
 
   // Sudoku
+  games.Register({SUDOKU}, &sudoku::SudokuInit::Start);
 
   // Colour fill
 

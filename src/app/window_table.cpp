@@ -86,6 +86,13 @@
 // Lines
 
 // Sudoku
+#include "UI/Sudoku/SudokuBinder.h"
+#include "UI/Sudoku/UISudokuStopWindow.h"
+#include "UI/Sudoku/UISudokuTipWindow.h"
+#include "UI/Sudoku/UISudokuWindow.h"
+#include "games/sudoku/view/sudoku_stop_window.h"
+#include "games/sudoku/view/sudoku_tip_window.h"
+#include "games/sudoku/view/sudoku_window.h"
 
 // Colour fill
 
@@ -179,7 +186,17 @@ void RegisterLobby() {
 
 void RegisterLines() {}
 
-void RegisterSudoku() {}
+void RegisterSudoku() {
+  using namespace sudoku;
+  using namespace UI::Sudoku;
+  InitWindowPackage(
+      SudokuBinder::BindAll, UIPackageName::SUDOKU,
+      {
+          Window<SudokuWindow, UISudokuWindow>(SUDOKU),
+          Window<SudokuTipWindow, UISudokuTipWindow>(SUDOKU_TIP, SudokuTipWindow::SampleStep),
+          Window<SudokuStopWindow, UISudokuStopWindow>(SUDOKU_STOP),
+      });
+}
 
 void RegisterColourFill() {}
 

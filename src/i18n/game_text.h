@@ -153,6 +153,8 @@ inline constexpr Key SUDOKU_7{"是否继续上次未完成的游戏进度？"};
 inline constexpr Key SUDOKU_11{"行"};
 inline constexpr Key SUDOKU_12{"列"};
 inline constexpr Key SUDOKU_13{"宫"};
+/// Between the items of a list in a sentence.
+inline constexpr Key SUDOKU_SEPARATOR{"、"};
 inline constexpr Key SUDOKU_14{"因此 {0} 应该填入的数字是 {1}。"};
 inline constexpr Key SUDOKU_15{"观察 {0} 所在的 {1},发现尚未填入的数字是 {2}。"};
 inline constexpr Key SUDOKU_16{"观察 {0} 所在的 {1},发现其他格的数字 {2} 都被排除了。"};

@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "games/sudoku/maker.h"
+#include "games/sudoku/player.h"
 #include "games/sudoku/rules/hint.h"
 #include "games/sudoku/search.h"
 #include "levels/symmetry.h"
@@ -70,7 +71,7 @@ class SudokuKit : public levels::Kit {
                          {"ms", time.count()}});
   }
 
-  void Play(const Level&, Driver&) const override { Require(false, "it has no play window"); }
+  void Play(const Level& level, Driver& driver) const override { TapAnswer(Read(level), driver); }
 };
 
 const levels::Registration<SudokuKit> REGISTRATION{GameName::SUDOKU};

@@ -53,6 +53,11 @@ bool SingleSolution::CandidateSolve() {
   return false;
 }
 
+bool IsIntuitive(const ISolution& step) {
+  const auto* single = dynamic_cast<const SingleSolution*>(&step);
+  return single && single->isIntuition;
+}
+
 NakedSingleSolution::NakedSingleSolution(bool isIntuition)
     : SingleSolution(SolutionType::NAKED_SINGLE, GameText::SUDOKU_S_NAKED_SINGLE, isIntuition) {}
 

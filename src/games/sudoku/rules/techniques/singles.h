@@ -34,6 +34,9 @@ class SingleSolution : public ISolution {
   bool CandidateSolve();
 };
 
+/// Whether the step is a naked or hidden single that was found without looking at the marks.
+bool IsIntuitive(const ISolution& step);
+
 /// A cell that can take only one digit.
 class NakedSingleSolution final : public SingleSolution {
  public:
