@@ -10,6 +10,8 @@
 // Colour fill
 
 // Pipes
+#include "games/pipes/flow/flow_manager.h"
+#include "games/pipes/plumber/plumber_init.h"
 
 // Mazes
 
@@ -31,6 +33,8 @@ void RegisterGames() {
   // Colour fill
 
   // Pipes
+  games.Register({PLUMBER}, &plumber::PlumberInit::Start);
+  games.Register({FLOW, FLOW_EXTEND}, &flow::FlowManager::Init);
 
   // Mazes
 

@@ -18,6 +18,7 @@
 // The colour-fill editor
 
 // The pipe editor
+#include "games/pipes/plumber/editor/plmber_eidtor_init.h"
 
 // The maze tools
 
@@ -64,6 +65,7 @@ void RegisterScenes() {
   // The colour-fill editor
 
   // The pipe editor
+  scenes.Register("PlumberEditor", Build<plumber::PlmberEidtorInit>);
 
   // The maze tools
 

@@ -97,6 +97,12 @@
 // Colour fill
 
 // Pipes
+#include "UI/Flow/FlowBinder.h"
+#include "UI/Flow/UIFlowFrame.h"
+#include "UI/Plumber/PlumberBinder.h"
+#include "UI/Plumber/UIPlumberWindow.h"
+#include "games/pipes/flow/view/flow_window.h"
+#include "games/pipes/plumber/view/plumber_window.h"
 
 // Mazes
 
@@ -200,7 +206,13 @@ void RegisterSudoku() {
 
 void RegisterColourFill() {}
 
-void RegisterPipes() {}
+void RegisterPipes() {
+  InitWindowPackage(UI::Plumber::PlumberBinder::BindAll, UIPackageName::PLUMBER,
+                    {Window<plumber::PlumberWindow, UI::Plumber::UIPlumberWindow>(PLUMBER_MAIN)});
+  InitWindowPackage(UI::Flow::FlowBinder::BindAll, UIPackageName::FLOW,
+                    {Window<flow::FlowRectWindow, UI::Flow::UIFlowFrame>(FLOW_RECT),
+                     Window<flow::FlowHexesWindow, UI::Flow::UIFlowFrame>(FLOW_HEXES)});
+}
 
 void RegisterMazes() {}
 

@@ -119,6 +119,7 @@ void TextInput::Erase() {
 void TextInput::SetFocused(bool focused) {
   _focused = _allSelected = focused;
   Reflow();
+  if (!focused) onFocusOut();
 }
 
 std::vector<gfx::TextSpan> TextInput::Spans() const {

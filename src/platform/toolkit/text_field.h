@@ -56,6 +56,8 @@ class TextInput : public TextField {
 
   /// After the player's edits only.
   Event<> onChanged, onSubmit;
+  /// It has lost the keyboard, to the return key or to a touch elsewhere.
+  Event<> onFocusOut;
 
   void Type(std::string_view text);
   void Erase();

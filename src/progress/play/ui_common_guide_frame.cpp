@@ -25,6 +25,7 @@ void UICommonGuideFrame::Demonstrate(Gesture gesture) {
           ->AppendCallback({this, press})
           ->AppendInterval(gesture.before)
           ->Append(TweenValue(this, 0.f, 1.f, gesture.move, place)->SetEase(gesture.ease));
+  sequence->AppendInterval(gesture.hold);
   if (gesture.lifts) sequence->AppendCallback({this, [this] { tClick1->Play(); }});
   _gesture = sequence->AppendInterval(gesture.after)->SetLoops(Tween::FOREVER);
 }

@@ -19,6 +19,8 @@ class UICommonGuideFrame : public UICommonGuideFrameBase {
     Ease ease = Ease::LINEAR;
     /// Whether the hand lifts when it arrives.
     bool lifts = false;
+    /// How long it rests there first.
+    float hold = 0;
   };
 
   static std::function<Vec2(float)> Straight(Vec2 from, Vec2 to);

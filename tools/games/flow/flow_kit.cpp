@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "driver/driver.h"
 #include "games/flow/flow_maker.h"
 #include "games/pipes/flow/rules/flow_links.h"
+#include "games/pipes/flow/view/flow_window.h"
 #include "levels/symmetry.h"
 
 namespace cabinet::flow {
@@ -85,7 +87,16 @@ class FlowKit : public levels::Kit {
                          {"difficulty", rating.difficulty}});
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const FlowWindow* window = driver.FindOfType<FlowWindow>();
+    Require(window != nullptr, "the play window is not open");
+    driver.WaitUntil([&] { return window->ContentPane()->IsTouchable(); }, "the board to be built");
+    for (const auto& [path] : Read(level).lstAnswer) {
+      std::vector<Vec2> points;
+      for (int cell : path) points.push_back(window->CellOnStage(cell));
+      driver.Drag(points);
+    }
+  }
 };
 
 const levels::Registration<FlowKit> REGISTRATION{GameName::FLOW, GameName::FLOW_EXTEND};

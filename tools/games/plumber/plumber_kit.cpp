@@ -1,8 +1,10 @@
+#include "driver/driver.h"
 #include "games/plumber/plumber_maker.h"
 #include "games/plumber/plumber_rating.h"
 #include "games/plumber/plumber_trial.h"
 #include "levels/symmetry.h"
 #include "platform/base/files.h"
+#include "platform/toolkit/component.h"
 
 namespace cabinet::plumber {
 namespace {
@@ -51,7 +53,17 @@ class PlumberKit : public levels::Kit {
                          {"difficulty", rating.difficulty}});
   }
 
-  void Play(const Level&, Driver&) const override {}
+  void Play(const Level& level, Driver& driver) const override {
+    const auto [board, answer] = Read(level);
+    const Solution solution(board, answer);
+    const auto& cells = driver.Get<tk::Component>("lstMap").Children();
+    for (const auto& sweep : solution.Sweeps()) {
+      for (int cell : sweep) {
+        driver.WaitUntil([&] { return cells[cell]->IsTouchable(); }, "a pipe to come to rest");
+        driver.Tap(*cells[cell]);
+      }
+    }
+  }
 
   std::string Gather(const std::filesystem::path& file) const override {
     const auto answerFile = file.parent_path() / (file.stem().string() + "_answer.json");
