@@ -69,7 +69,7 @@ TEST_F(LobbyScreens, ALockedCardOffersTheGameAndTheListComesBackToIt) {
   Tap(Card(GAME));
   EXPECT_EQ(OpenWindows(), (Ids{LOBBY, GAME_UNLOCK}));
   Tap("btnCoinUnlock");
-  if (WindowManager::IsOpened(ASK)) Tap("btnConfirm");
+  Tap("btnConfirm");
   EXPECT_EQ(GameSltInfo::inst().name, GAME);
 
   WindowManager::CloseAllWindow();

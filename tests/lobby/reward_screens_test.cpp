@@ -16,7 +16,9 @@ constexpr char TIP_LABEL[] = "×1";
 
 class RewardScreens : public test::LobbyAppTest, public Tracked {
  protected:
-  RewardScreens() { Message::AddListener(MsgType::FREE_USE_TIP, {this, [this] { ++tips; }}); }
+  RewardScreens() {
+    Message::AddListener(MsgType::FREE_USE_TIP, {this, [this] { ++tips; }});
+  }
 
   /// Waits until the wheel gives its prize, and reads the label that stands under the pointer.
   std::string AwaitPrize() {

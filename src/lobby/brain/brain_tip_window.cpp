@@ -25,12 +25,15 @@ std::string GamesThatTrain(BrainType type) {
 
 void BrainTipWindow::OnInit() {
   WindowExtend::OnInit();
+  tk::TextField* txtBrainGames = Skin<UI::Brain::UIBrainTipFrame>()->txtBrainGames;
+  AddRelation(txtBrainGames, tk::Relation::HEIGHT);
+  RefreshBrainGames(*txtBrainGames);
+}
+
+void BrainTipWindow::RefreshBrainGames(tk::TextField& txtBrainGames) {
   std::vector<std::string> lines;
   for (const BrainType type : BrainModel::arrBrainType) lines.push_back(GamesThatTrain(type));
-
-  tk::TextField* text = Skin<UI::Brain::UIBrainTipFrame>()->txtBrainGames;
-  AddRelation(text, tk::Relation::HEIGHT);
-  text->SetText(fmt::format("{}", fmt::join(lines, "\n")));
+  txtBrainGames.SetText(fmt::format("{}", fmt::join(lines, "\n")));
   Center();
 }
 

@@ -3,6 +3,9 @@
 #include "ui/window_extend.h"
 
 namespace cabinet {
+namespace tk {
+class TextField;
+}
 
 /// Lists the lobby's games by the attribute that they train. It is as tall as that text needs.
 class BrainTipWindow : public WindowExtend {
@@ -11,6 +14,9 @@ class BrainTipWindow : public WindowExtend {
 
  protected:
   void OnInit() override;
+
+ private:
+  void RefreshBrainGames(tk::TextField& txtBrainGames);
 };
 
 }  // namespace cabinet
