@@ -1,6 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/host/calendar.h"
 #include "platform/host/clock.h"
@@ -10,6 +8,7 @@
 #include "platform/host/links.h"
 #include "platform/host/system_language.h"
 #include "support/log_capture.h"
+#include "support/one_shot_server.h"
 
 namespace cabinet::host {
 namespace {
@@ -65,42 +64,8 @@ TEST(Links, TextThatIsNoLinkNeverReachesTheDesktop) {
   }
 }
 
-/// Answers one request on the loopback address.
-class OneShotServer {
- public:
-  OneShotServer(std::string requestEnd, std::string reply) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
-    listen(_socket, 1);
-    url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-    _thread = std::jthread([this, requestEnd, reply] {
-      const int client = accept(_socket, nullptr, nullptr);
-      for (char c; !_request.ends_with(requestEnd) && read(client, &c, 1) == 1;) _request += c;
-      send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-      close(client);
-    });
-  }
-  ~OneShotServer() { close(_socket); }
-
-  std::string Request() {
-    shutdown(_socket, SHUT_RDWR);
-    _thread.join();
-    return _request;
-  }
-
-  std::string url;
-
- private:
-  int _socket = socket(AF_INET, SOCK_STREAM, 0);
-  std::string _request;
-  std::jthread _thread;
-};
-
 TEST(Http, PostsAnEscapedFormAndReportsABadStatusOnTheMainThread) {
-  setenv("no_proxy", "127.0.0.1", true);
-  OneShotServer server("end=", "HTTP/1.0 404 Not Found\r\n\r\nnothing here");
+  test::OneShotServer server("end=", "HTTP/1.0 404 Not Found\r\n\r\nnothing here");
   Http::inst().transport = SendOverNetwork;
   const auto call = Http::inst().Send({server.url, HttpForm{{"a b", "1&2"}, {"end", ""}}});
   for (; !call->isDone; std::this_thread::yield()) Dispatcher::inst().RunPending();
