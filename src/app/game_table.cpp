@@ -14,6 +14,9 @@
 #include "games/pipes/plumber/plumber_init.h"
 
 // Mazes
+#include "games/mazes/maze_dash/maze_dash_manager.h"
+#include "games/mazes/maze_more/maze_more_manager.h"
+#include "games/mazes/moonie/moonie_manager.h"
 
 // Shapes that are placed
 
@@ -37,6 +40,9 @@ void RegisterGames() {
   games.Register({FLOW, FLOW_EXTEND}, &flow::FlowManager::Init);
 
   // Mazes
+  games.Register({MAZE_DASH}, &maze_dash::MazeDashManager::Init, &maze_dash::MazeDashManager::Dispose);
+  games.Register({MOONIE}, &moonie::MoonieManager::Init);
+  games.Register({MAZE_MORE}, &maze_more::MazeMoreManager::Init);
 
   // Shapes that are placed
 

@@ -21,6 +21,8 @@
 #include "games/pipes/plumber/editor/plmber_eidtor_init.h"
 
 // The maze tools
+#include "games/mazes/maze_dash/editor/editor_manager.h"
+#include "games/mazes/moonie/editor/create_moonie_level.h"
 
 // The tangram editor
 
@@ -68,6 +70,8 @@ void RegisterScenes() {
   scenes.Register("PlumberEditor", Build<plumber::PlmberEidtorInit>);
 
   // The maze tools
+  scenes.Register("MazeDashEditor", Build<maze_dash::MazeDashEditorManager>);
+  scenes.Register("MoonieEditor", Build<moonie::CreateMoonieLevel>);
 
   // The tangram editor
 }

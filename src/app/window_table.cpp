@@ -105,6 +105,14 @@
 #include "games/pipes/plumber/view/plumber_window.h"
 
 // Mazes
+#include "UI/MazeDash/MazeDashBinder.h"
+#include "UI/MazeDash/UIMazeDashEditorFrame.h"
+#include "UI/MazeDash/UIMazeDashFrame.h"
+#include "UI/Moonie/MoonieBinder.h"
+#include "UI/Moonie/UIMooniePlayFrame.h"
+#include "games/mazes/maze_dash/editor/editor_window.h"
+#include "games/mazes/maze_dash/view/maze_dash_window.h"
+#include "games/mazes/moonie/view/moonie_play_window.h"
 
 // Shapes
 
@@ -214,7 +222,14 @@ void RegisterPipes() {
                      Window<flow::FlowHexesWindow, UI::Flow::UIFlowFrame>(FLOW_HEXES)});
 }
 
-void RegisterMazes() {}
+void RegisterMazes() {
+  using namespace UI::MazeDash;
+  InitWindowPackage(MazeDashBinder::BindAll, UIPackageName::MAZE_DASH,
+                    {Window<maze_dash::MazeDashEditorWindow, UIMazeDashEditorFrame>(MAZE_DASH_EDITOR),
+                     Window<maze_dash::MazeDashWindow, UIMazeDashFrame>(MAZE_DASH)});
+  InitWindowPackage(UI::Moonie::MoonieBinder::BindAll, UIPackageName::MOONIE,
+                    {Window<moonie::MooniePlayWindow, UI::Moonie::UIMooniePlayFrame>(MOONIE)});
+}
 
 void RegisterShapes() {}
 

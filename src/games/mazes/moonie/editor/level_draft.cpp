@@ -16,11 +16,11 @@ constexpr std::size_t SHORT_LIMIT = 100;
 
 std::string FilePath(std::string_view name) { return fmt::format("{}{}.json", FOLDER, name); }
 
-bool Write(std::string_view name, const MoonieLevelData& level) {
+}  // namespace
+
+bool WriteLevelFile(std::string_view name, const MoonieLevelData& level) {
   return EditorFiles::Write(FilePath(name), level.ToJson());
 }
-
-}  // namespace
 
 void LevelDraft::SetBoard(MoonieLevelData board) {
   _board = std::move(board);
@@ -105,7 +105,7 @@ void LevelDraft::SaveLevel(std::string_view name) {
   } else if (!_searched) {
     _status = "先进行运算，再保存关卡";
   } else {
-    _status = Write(name, *_searched) ? "保存成功" : "保存失败";
+    _status = WriteLevelFile(name, *_searched) ? "保存成功" : "保存失败";
   }
 }
 
@@ -116,7 +116,7 @@ void LevelDraft::CreateLevels() {
     ++position;
     const auto level = ConvertGridText(EditorFiles::Read(folder + '/' + file).value_or(""));
     if (!level) Log::Error("@CreateMoonieLevel {} is no grid", file);
-    written += level && Write(fmt::format("3_{0}", position), *level);
+    written += level && WriteLevelFile(fmt::format("3_{0}", position), *level);
   }
   _status = fmt::format("转换完成：{}/{}", written, position);
 }

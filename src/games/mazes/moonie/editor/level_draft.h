@@ -40,6 +40,9 @@ class LevelDraft {
   std::string _status = "输入宽高，创建地图";
 };
 
+/// Writes one of the tool's files; a failure is logged.
+[[nodiscard]] bool WriteLevelFile(std::string_view name, const MoonieLevelData& level);
+
 /// Reads a tile map: five lines of heading, rows such as "0,1,1," where 0 is wall, and four more
 /// lines. The ball starts at the foot of the first column with floor. Nothing when it is no grid.
 std::optional<MoonieLevelData> ConvertGridText(std::string_view text);

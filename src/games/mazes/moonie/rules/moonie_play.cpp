@@ -13,6 +13,7 @@ Replay Replay::Of(const Path& path) {
     replay.moves.push_back({path[i], ends ? way : MoveDirection::NONE});
     slides += ends;
   }
+  replay.isWhole = replay.moves.size() + 1 >= path.size();
   return replay;
 }
 
@@ -32,7 +33,7 @@ bool MooniePlay::MoveTo(Cell cell) {
 void MooniePlay::Reset() {
   _painted.assign(_level.levelData.size(), false);
   _intWalkNum = 0;
-  MoveTo(*_level.Start());
+  if (const auto start = _level.Start()) MoveTo(*start);
 }
 
 void MooniePlay::RestoreHintPath() {

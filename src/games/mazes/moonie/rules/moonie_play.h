@@ -12,6 +12,8 @@ struct Replay {
     MoveDirection bump = MoveDirection::NONE;
   };
   std::vector<Move> moves;
+  /// Whether it goes to the path's end.
+  bool isWhole = false;
 
   /// The first five slides of a path.
   static Replay Of(const Path& path);
