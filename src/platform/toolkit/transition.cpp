@@ -83,13 +83,21 @@ class Transition::Player : public Tracked {
       return TimeAfter(time) > before && TimeAfter(time) <= played;
     };
 
+    float shown = before;
+    const auto showTracks = [&](float upTo, bool onlyEnded) {
+      InPlayOrder(Steps().tracks, _isReversed, [&](Timeline::Track& track) {
+        const auto [first, last] = std::minmax({TimeAfter(track.start), TimeAfter(track.end)});
+        if ((onlyEnded ? last : first) <= upTo && last > shown) track.Show(TimeAfter(upTo));
+      });
+      shown = upTo;
+    };
     InPlayOrder(Steps().cues, _isReversed, [&](const Timeline::Cue& cue) {
-      if (isDue(cue.time)) Steps().Set(cue);
+      if (!isDue(cue.time)) return;
+      // A tween that ended before the cue must not undo it.
+      showTracks(TimeAfter(cue.time), true);
+      Steps().Set(cue);
     });
-    InPlayOrder(Steps().tracks, _isReversed, [&](Timeline::Track& track) {
-      const auto [first, last] = std::minmax({TimeAfter(track.start), TimeAfter(track.end)});
-      if (first <= played && last > before) track.Show(TimeAfter(played));
-    });
+    showTracks(played, false);
     if (isSilent) return;
 
     const Tween* run = _clock;
