@@ -40,7 +40,8 @@ void RegisterGames() {
   games.Register({FLOW, FLOW_EXTEND}, &flow::FlowManager::Init);
 
   // Mazes
-  games.Register({MAZE_DASH}, &maze_dash::MazeDashManager::Init, &maze_dash::MazeDashManager::Dispose);
+  games.Register({MAZE_DASH}, &maze_dash::MazeDashManager::Init,
+                 &maze_dash::MazeDashManager::Dispose);
   games.Register({MOONIE}, &moonie::MoonieManager::Init);
   games.Register({MAZE_MORE}, &maze_more::MazeMoreManager::Init);
 

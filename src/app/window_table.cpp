@@ -224,9 +224,10 @@ void RegisterPipes() {
 
 void RegisterMazes() {
   using namespace UI::MazeDash;
-  InitWindowPackage(MazeDashBinder::BindAll, UIPackageName::MAZE_DASH,
-                    {Window<maze_dash::MazeDashEditorWindow, UIMazeDashEditorFrame>(MAZE_DASH_EDITOR),
-                     Window<maze_dash::MazeDashWindow, UIMazeDashFrame>(MAZE_DASH)});
+  InitWindowPackage(
+      MazeDashBinder::BindAll, UIPackageName::MAZE_DASH,
+      {Window<maze_dash::MazeDashEditorWindow, UIMazeDashEditorFrame>(MAZE_DASH_EDITOR),
+       Window<maze_dash::MazeDashWindow, UIMazeDashFrame>(MAZE_DASH)});
   InitWindowPackage(UI::Moonie::MoonieBinder::BindAll, UIPackageName::MOONIE,
                     {Window<moonie::MooniePlayWindow, UI::Moonie::UIMooniePlayFrame>(MOONIE)});
 }

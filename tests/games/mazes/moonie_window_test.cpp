@@ -152,7 +152,8 @@ TEST_F(MoonieApp, ToolRefusesBadInputAndForgetsAnEarlierBoard) {
   draft.OnClickML({1, 1});
   draft.FindPath();
   for (const char* name : {"", "../up", "2_4"}) draft.SaveLevel(name);
-  EXPECT_EQ(EditorFiles::List("Assets/Resources/bundle/Moonie"), std::vector<std::string>{"2_4.json"});
+  EXPECT_EQ(EditorFiles::List("Assets/Resources/bundle/Moonie"),
+            std::vector<std::string>{"2_4.json"});
   EXPECT_TRUE(EditorFiles::List("Assets/Resources/bundle").empty());
 
   draft.CreateMap("3", "3");
@@ -165,9 +166,13 @@ TEST_F(MoonieApp, ToolRefusesBadInputAndForgetsAnEarlierBoard) {
 }
 
 TEST(MoonieTool, GridTextBecomesALevelThatStartsAtTheFootOfItsFirstColumn) {
-  const auto text = [](std::string_view rows) { return fmt::format("a\nb\nc\nd\ne\n{}w\nx\ny\nz", rows); };
-  EXPECT_EQ(ConvertGridText(text("0,0,0,0,\r\n0,1,7,0,\n0,1,0,0,\n0,0,0,0\n")), FromPicture({"..", "o#"}));
-  for (const char* rows : {"", "0,0,\n0,0,\n", "1,1,\n1,\n"}) EXPECT_FALSE(ConvertGridText(text(rows)));
+  const auto text = [](std::string_view rows) {
+    return fmt::format("a\nb\nc\nd\ne\n{}w\nx\ny\nz", rows);
+  };
+  EXPECT_EQ(ConvertGridText(text("0,0,0,0,\r\n0,1,7,0,\n0,1,0,0,\n0,0,0,0\n")),
+            FromPicture({"..", "o#"}));
+  for (const char* rows : {"", "0,0,\n0,0,\n", "1,1,\n1,\n"})
+    EXPECT_FALSE(ConvertGridText(text(rows)));
 }
 
 }  // namespace

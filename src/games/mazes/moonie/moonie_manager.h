@@ -2,8 +2,8 @@
 
 namespace cabinet::moonie {
 
-/// Enters the sliding-ball maze. When the colour table or the level cannot be played, that is logged
-/// and nothing opens.
+/// Enters the sliding-ball maze. When the colour table or the level cannot be played, that is
+/// logged and nothing opens.
 class MoonieManager {
  public:
   /// Loads the selected level and opens its window, in place of one that is open.

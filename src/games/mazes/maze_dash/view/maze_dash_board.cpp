@@ -33,7 +33,8 @@ void PlaySound(std::string_view name) {
 
 MazeDashBoard::MazeDashBoard(UIMazeDashPlayFrame& frame, const MazeDashModel& model)
     : _frmPlay(frame), _model(model), _lstPlayerBody(model.lstPlayerModel.size()) {
-  frame.lstMap->SetItemRenderer<UI::MazeDash::UIMazeDashMapRender>({this, &MazeDashBoard::RenderMapList});
+  frame.lstMap->SetItemRenderer<UI::MazeDash::UIMazeDashMapRender>(
+      {this, &MazeDashBoard::RenderMapList});
   LayOutBoard(frame, model.levelData);
   RefreshItem();
   Refresh(false);
@@ -101,7 +102,8 @@ void MazeDashBoard::Disappear(ItemRender& render, int cell) {
     }
   } else if (auto* holder = AddEffectObject(kind.disappearEffect, cell)) {
     const float seconds = ParticleSystemTool::GetParticleSystemTime(holder->GetObject());
-    if (seconds != ParticleSystemTool::ENDLESS) TimeManager::Add(seconds, {holder, &Object::Dispose}, false);
+    if (seconds != ParticleSystemTool::ENDLESS)
+      TimeManager::Add(seconds, {holder, &Object::Dispose}, false);
   }
   render.SetVisible(false);
 }
@@ -114,7 +116,8 @@ void MazeDashBoard::RefreshPlayer() {
     for (; bodies.size() > player.lstPlayerBody.size(); bodies.pop_back()) bodies.back()->Dispose();
     while (bodies.size() < player.lstPlayerBody.size()) {
       const int cell = player.lstPlayerBody[bodies.size()];
-      bodies.push_back(PutOnCell(_frmPlay, PlayerBody::CreateInstance(), cell, _frmPlay.graphPlayerLayer));
+      bodies.push_back(
+          PutOnCell(_frmPlay, PlayerBody::CreateInstance(), cell, _frmPlay.graphPlayerLayer));
       bodies.back()->ctrlColor->SetIndex(_model.levelData.playerColorIndex);
     }
     for (int i = 0; i < std::ssize(bodies); ++i) RefreshBodyState(*bodies[i], player, i);

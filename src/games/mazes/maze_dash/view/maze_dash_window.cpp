@@ -130,12 +130,14 @@ void MazeDashWindow::RefreshGuide() {
   const MazeDashModel& model = _modelMazeDash;
   const auto* steps = model.configData.dicGuide.Find(LevelKey(model.mode, model.level));
   const int count = steps ? static_cast<int>(steps->size()) : 0;
-  const auto step = count > 0 ? (*steps)[std::min(model.guideStep, count - 1)] : MazeDashGuideData();
+  const auto step =
+      count > 0 ? (*steps)[std::min(model.guideStep, count - 1)] : MazeDashGuideData();
 
   if (_currGuideTransition) _currGuideTransition->Stop();
   _currGuideTransition = nullptr;
   if (model.guideStep < count) {
-    _currGuideTransition = _frmMazeDash->FindTransition(fmt::format("tGuide{}", step.guideTransitionId));
+    _currGuideTransition =
+        _frmMazeDash->FindTransition(fmt::format("tGuide{}", step.guideTransitionId));
   }
   if (_currGuideTransition) _currGuideTransition->Play(tk::Transition::FOREVER);
   _frmMazeDash->imgHand->SetVisible(_currGuideTransition != nullptr);

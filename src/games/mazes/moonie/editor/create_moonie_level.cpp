@@ -55,7 +55,8 @@ void CreateMoonieLevel::OnGui(engine::Gui& gui) {
 
   if (gui.Button(CREATE_MAP_BTN, "Create") && _draft.CreateMap(Field_X, Field_Y)) CreateMap();
   if (gui.Button(LOAD_LEVEL_BTN, "Load") && _draft.LoadLevel(Field_X, Field_Y)) CreateMap();
-  _draft.OnSetPlayerState ^= gui.Button(SET_PLAYER_BTN, "Set start", _draft.OnSetPlayerState ? START : Color::WHITE);
+  _draft.OnSetPlayerState ^=
+      gui.Button(SET_PLAYER_BTN, "Set start", _draft.OnSetPlayerState ? START : Color::WHITE);
   if (gui.Button(FIND_PATH_BTN, "Solve")) StartRoutine(Solve());
   if (gui.Button(CONVERT_BTN, "Convert texts")) _draft.CreateLevels();
   if (gui.Button(SAVE_LEVEL_BTN, "Save")) _draft.SaveLevel(LevelName);

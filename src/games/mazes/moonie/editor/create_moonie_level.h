@@ -14,7 +14,8 @@ class CreateMoonieLevel final : public engine::Component {
  public:
   /// Where the controls are, in design units.
   static constexpr Rect FIELD_X{{104, 820}, {96, 64}}, FIELD_Y{{304, 820}, {96, 64}};
-  static constexpr Rect CREATE_MAP_BTN{{408, 820}, {112, 64}}, LOAD_LEVEL_BTN{{520, 820}, {104, 64}};
+  static constexpr Rect CREATE_MAP_BTN{{408, 820}, {112, 64}},
+      LOAD_LEVEL_BTN{{520, 820}, {104, 64}};
   static constexpr Rect SET_PLAYER_BTN{{16, 896}, {200, 64}}, FIND_PATH_BTN{{220, 896}, {200, 64}};
   static constexpr Rect CONVERT_BTN{{424, 896}, {200, 64}};
   static constexpr Rect LEVEL_NAME{{104, 972}, {316, 64}}, SAVE_LEVEL_BTN{{424, 972}, {200, 64}};

@@ -78,7 +78,8 @@ void MoonieBoard::InitPlyer() {
   _colorLattice = MoonieModel::inst().allColorLattice[playerType];
   AssetManager::LoadResource<engine::ObjectTemplate>(
       fmt::format("Prefabs/Moonie/Moonie_T{}", playerType + 1),
-      Delegate<void(engine::Asset<engine::ObjectTemplate>)>{this, &MoonieBoard::OnTrailLoaded}, true);
+      Delegate<void(engine::Asset<engine::ObjectTemplate>)>{this, &MoonieBoard::OnTrailLoaded},
+      true);
 }
 
 void MoonieBoard::OnTrailLoaded(const engine::Asset<engine::ObjectTemplate>& effect) {

@@ -108,13 +108,15 @@ void MooniePlayWindow::UpDateLevelData(Path path) {
   MoonieLevelData& level = MoonieModel::inst().levelData;
   const std::string name = GameSltInfo::inst().Key();
   level.pathInfo = std::move(path);
-  if (WriteLevelFile(name, level)) Log::Info("{} cells in the path of {}", level.pathInfo.size(), name);
+  if (WriteLevelFile(name, level))
+    Log::Info("{} cells in the path of {}", level.pathInfo.size(), name);
 }
 
 void MooniePlayWindow::CheckFingleGuide() {
   if (!IsGuided(GameSltInfo::inst())) return;
   if (!_guideFinger) {
-    _guideFinger = _frmMooniePlay->frmPlayAreaNoMove->AddChild(UICommonGuideFrame::CreateInstance());
+    _guideFinger =
+        _frmMooniePlay->frmPlayAreaNoMove->AddChild(UICommonGuideFrame::CreateInstance());
     _guideFinger->name = "guideFinger";
   }
   _frmMooniePlay->txtGuideTip->SetVisible(true);
