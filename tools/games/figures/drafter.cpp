@@ -148,6 +148,18 @@ bool IsConnected(const Figure& figure) {
   return std::ranges::count(group, group[0]) == std::ssize(group);
 }
 
+/// Whether at least a fifth of the points lead to three others. A mere ring or necklace asks for no
+/// thought, however often a naive player turns back in it.
+bool HasJunctions(const Figure& figure) {
+  std::vector<std::set<int>> neighbours(figure.points.size());
+  for (const Link& link : figure.links) {
+    neighbours[link.a].insert(link.b);
+    neighbours[link.b].insert(link.a);
+  }
+  const auto junctions = std::ranges::count_if(neighbours, [](auto& at) { return at.size() > 2; });
+  return junctions * 5 >= std::ssize(neighbours);
+}
+
 /// Higher for a full, balanced figure of few kinds of link. Nothing for one with a loose end.
 std::optional<double> Beauty(const Figure& figure, Lines lines) {
   std::vector<std::vector<geo::Point>> headings(figure.points.size());
@@ -196,8 +208,9 @@ std::optional<Figure> Drafter::Draft(const Style& style, Random& random) {
   }
 
   auto figure = choice.ToFigure();
+  if (!figure || !IsConnected(*figure) || !HasJunctions(*figure)) return std::nullopt;
   // Arcs may swell beyond the layout; shrinking much to fit them would eat up the clearances.
-  if (!figure || !IsConnected(*figure) || FitToBoard(*figure) < 0.85) return std::nullopt;
+  if (FitToBoard(*figure) < 0.85) return std::nullopt;
   const auto beauty = Beauty(*figure, _lines);
   if (!beauty || !AreTwinsSafe(*figure) || !FindTrail(*figure, random)) return std::nullopt;
 

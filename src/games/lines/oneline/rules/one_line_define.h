@@ -11,6 +11,8 @@ namespace OneLineDefine {
 
 /// How many points of the answer one tip reveals.
 inline constexpr int TIP_ADD_NUM = 3;
+/// Links up to this many seconds apart play rising notes.
+inline constexpr float CONTINUOUS_LINK_TIME = 5;
 /// How near to a point, on the board, the moving line must come to pass it.
 inline constexpr double MOVING_RADIUS = 36;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace cabinet::weave {
+
+/// The way into `WEAVE_LINE`.
+class WeaveLineManager {
+ public:
+  /// Loads the selected level into the model, and opens the window. A level that cannot be read
+  /// opens nothing.
+  void Init();
+  /// Closes the window and empties the model, as must be done before the next `Init`.
+  void Dispose();
+};
+
+}  // namespace cabinet::weave
