@@ -3,6 +3,9 @@
 #include "progress/game_manager.h"
 
 // Lines
+#include "games/lines/curve/one_line_curve_manager.h"
+#include "games/lines/oneline/one_line_manager.h"
+#include "games/lines/weave/weave_line_manager.h"
 
 // Sudoku
 #include "games/sudoku/sudoku_init.h"
@@ -29,6 +32,10 @@ void RegisterGames() {
   [[maybe_unused]] GameManager& games = GameManager::inst();
 
   // Lines
+  games.Register({ONE_LINE, ONE_LINE_EXTEND}, &oneline::OneLineManager::Start);
+  games.Register({WEAVE_LINE}, &weave::WeaveLineManager::Init, &weave::WeaveLineManager::Dispose);
+  games.Register({ONE_LINE_CURVE}, &curve::OneLineCurveManager::Init,
+                 &curve::OneLineCurveManager::Dispose);
 
   // Sudoku
   games.Register({SUDOKU}, &sudoku::SudokuInit::Start);

@@ -84,6 +84,15 @@
 #include "lobby/sign_in_window.h"
 
 // Lines
+#include "UI/OneLine/OneLineBinder.h"
+#include "UI/OneLine/UIPlayFrame.h"
+#include "UI/OneLineCurve/OneLineCurveBinder.h"
+#include "UI/OneLineCurve/UIOneLineCurveFrame.h"
+#include "UI/WeaveLine/UIWeaveLineFrame.h"
+#include "UI/WeaveLine/WeaveLineBinder.h"
+#include "games/lines/curve/view/curve_window.h"
+#include "games/lines/oneline/view/play_window.h"
+#include "games/lines/weave/view/weave_line_window.h"
 
 // Sudoku
 #include "UI/Sudoku/SudokuBinder.h"
@@ -198,7 +207,17 @@ void RegisterLobby() {
       });
 }
 
-void RegisterLines() {}
+void RegisterLines() {
+  using namespace UI::OneLine;
+  using namespace UI::OneLineCurve;
+  using namespace UI::WeaveLine;
+  InitWindowPackage(OneLineBinder::BindAll, UIPackageName::ONE_LINE,
+                    {Window<oneline::PlayWindow, UIPlayFrame>(OL_PLAY, 1, 2)});
+  InitWindowPackage(WeaveLineBinder::BindAll, UIPackageName::WEAVE_LINE,
+                    {Window<weave::WeaveLineWindow, UIWeaveLineFrame>(WEAVE_LINE)});
+  InitWindowPackage(OneLineCurveBinder::BindAll, UIPackageName::ONE_LINE_CURVE,
+                    {Window<curve::OneLineCurveWindow, UIOneLineCurveFrame>(ONE_LINE_CURVE)});
+}
 
 void RegisterSudoku() {
   using namespace sudoku;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "levels/commands.h"
+#include "platform/engine/resources.h"
 
 namespace cabinet::levels {
 namespace {
@@ -57,6 +58,7 @@ void RateFile(GameName game, const std::string& path) {
 
 bool Execute(const std::string& command, const Arguments& arguments) {
   const Shelf shelf(arguments.assets);
+  engine::Resources::inst().SetRoot(shelf.Assets());
   bool passed = true;
   for (GameName game :
        arguments.game.empty() ? shelf.LobbyGames() : std::vector{NamedGame(arguments.game)}) {

@@ -2,7 +2,9 @@
 #include <ostream>
 
 #include "levels/commands.h"
+#include "levels/play.h"
 #include "levels/workers.h"
+#include "platform/engine/resources.h"
 
 namespace cabinet::levels {
 namespace {
@@ -39,14 +41,14 @@ int CountMissing(GameName game, const std::vector<Level>& levels, const std::vec
 }
 
 /// The levels that the catalogue lists and that repeat no earlier one.
-std::vector<Level> ListedAndUnique(const Kit& kit, std::vector<Level> levels,
-                                   const std::vector<int>& counts) {
+std::vector<Level> ListedAndUnique(std::vector<Level> levels, const std::vector<int>& counts) {
   std::map<std::string, std::string> keyOfForm;
   std::vector<Level> kept;
   for (Level& level : levels) {
     const bool passes = Passes(level, [&] {
       Require(IsPromised(level, counts), "the catalogue does not list it");
-      const auto [first, isNew] = keyOfForm.try_emplace(kit.Canonical(level), level.Key());
+      const auto [first, isNew] =
+          keyOfForm.try_emplace(KitOf(level.name).Canonical(level), level.Key());
       Require(isNew, "it repeats {}", first->second);
     });
     if (passes) kept.push_back(std::move(level));
@@ -54,29 +56,41 @@ std::vector<Level> ListedAndUnique(const Kit& kit, std::vector<Level> levels,
   return kept;
 }
 
+/// The levels that pass a step. Each worker has its own `Player` for the step to use.
+std::vector<Level> Passing(const Shelf& shelf, const std::vector<Level>& levels, int jobs,
+                           void (*step)(const Level&, Player&)) {
+  const auto passed = CheckInWorkers(levels.size(), jobs, [&]() -> Check {
+    return [&, player = std::make_shared<Player>(shelf.Assets())](std::size_t item) {
+      return Passes(levels[item], [&] { step(levels[item], *player); });
+    };
+  });
+  std::vector<Level> kept;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (passed[i]) kept.push_back(levels[i]);
+  }
+  return kept;
+}
+
 }  // namespace
 
 bool Verify(const Shelf& shelf, GameName game, const VerifyOptions& options, std::ostream& out) {
-  Require(!options.play, "playing by touch needs the driver");
   const std::vector<int> counts = shelf.StageCounts(game);
   std::vector<Level> levels = shelf.ReadGame(game);
   const auto total = std::ssize(levels) + CountMissing(game, levels, counts);
 
-  const Kit& kit = KitOf(game);
-  levels = ListedAndUnique(kit, std::move(levels), counts);
-  const auto passed = CheckInWorkers(levels.size(), options.jobs, [&]() -> Check {
-    return [&](std::size_t item) {
-      const Level& level = levels[item];
-      return Passes(level, [&] {
-        GameSltInfo::inst() = level;
-        kit.Prove(level);
-      });
-    };
+  engine::Resources::inst().SetRoot(shelf.Assets());
+  levels = ListedAndUnique(std::move(levels), counts);
+  levels = Passing(shelf, levels, options.jobs, [](const Level& level, Player&) {
+    GameSltInfo::inst() = level;
+    KitOf(level.name).Prove(level);
   });
+  if (options.play) {
+    levels = Passing(shelf, levels, options.jobs,
+                     [](const Level& level, Player& player) { player.Win(level); });
+  }
 
-  const auto proved = std::ranges::count(passed, true);
-  out << fmt::format("{} {}/{}", game, proved, total) << std::endl;
-  return proved == total && total > 0;
+  out << fmt::format("{} {}/{}", game, levels.size(), total) << std::endl;
+  return std::ssize(levels) == total && total > 0;
 }
 
 }  // namespace cabinet::levels

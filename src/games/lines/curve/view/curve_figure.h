@@ -28,7 +28,16 @@ class CurveFigure {
   using Objects = std::vector<engine::SceneObject*>;
   using Prefab = engine::Asset<engine::ObjectTemplate>;
   /// From the back.
-  enum class Layer { OPEN_CURVE, DRAWN_CURVE, DRAWING, POINT_SHADOW, POINT, ARROW_SHADOW, ARROW, EFFECT };
+  enum class Layer {
+    OPEN_CURVE,
+    DRAWN_CURVE,
+    DRAWING,
+    POINT_SHADOW,
+    POINT,
+    ARROW_SHADOW,
+    ARROW,
+    EFFECT
+  };
 
   void LoadAssets();
   engine::SceneObject* Place(const Prefab& prefab, geo::Point position, Layer layer);

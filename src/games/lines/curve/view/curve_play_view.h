@@ -11,11 +11,12 @@ class Widget;
 
 namespace cabinet::curve {
 
-/// The board as a scene component: it takes the finger, keeps the figure in step with the model, and
-/// animates undo, reset and tips. Positions are in world units.
+/// The board as a scene component: it takes the finger, keeps the figure in step with the model,
+/// and animates undo, reset and tips. Positions are in world units.
 class OneLineCurvePlayView : public engine::Component {
  public:
-  /// `parent` is made untouchable during an animation and after the win. Both must outlast the view.
+  /// `parent` is made untouchable during an animation and after the win. Both must outlast the
+  /// view.
   OneLineCurvePlayView(OneLineCurveController& controller, tk::Widget& parent)
       : _controller(controller), _parent(parent) {}
 

@@ -2,7 +2,9 @@
 
 namespace cabinet::curve {
 
-void CurveRenderer::OnCreate() { _lineRenderer = GetObject()->GetComponent<engine::LineRenderer>(); }
+void CurveRenderer::OnCreate() {
+  _lineRenderer = GetObject()->GetComponent<engine::LineRenderer>();
+}
 
 void CurveRenderer::SetSegment2d(const geo::Segment& segment, double t, bool isReverse) {
   SetPositions({Vec3(isReverse ? segment.to : segment.from, 0), Vec3(segment.PointAt(t), 0)});

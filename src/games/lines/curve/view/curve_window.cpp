@@ -24,6 +24,7 @@ constexpr Vec2 FINGERTIP{25, 20};
 
 void OneLineCurveWindow::OnInit() {
   GameWindow::OnInit();
+  if (_modelOneLineCurve.lstCurveModel.empty()) return;
   InitView();
   _controllerOneLineCurve.GameStartHandle();
   InitControl();
@@ -46,8 +47,8 @@ void OneLineCurveWindow::InitView() {
   _viewPlay = root->AddComponent<OneLineCurvePlayView>(_controllerOneLineCurve, frame);
 
   frame.txtGuideTip->SetText(OneLineCurveDefine::GetGuideTip(GameSltInfo::inst().Key()));
-  _stuckGuide.emplace(PrefsDef::SHOW_ONE_LINE_CURVE_ERROR_GUIDE, *frame.frmGuide2, *frame.tResetGuide,
-                      *frame.tTipGuide);
+  _stuckGuide.emplace(PrefsDef::SHOW_ONE_LINE_CURVE_ERROR_GUIDE, *frame.frmGuide2,
+                      *frame.tResetGuide, *frame.tTipGuide);
 }
 
 void OneLineCurveWindow::InitControl() {
@@ -59,8 +60,10 @@ void OneLineCurveWindow::InitControl() {
   bottom.comAdTips->calleeInvokeTip = {this, &OneLineCurveWindow::OnTip};
 
   tk::Widget& surface = *_frmOneLineCurve->imgBg;
-  surface.onTouchBegin.Add({_viewPlay, [this](Touch t) { _viewPlay->OnPlayViewTouchBegin(ToWorld(t)); }});
-  surface.onTouchMove.Add({_viewPlay, [this](Touch t) { _viewPlay->OnPlayViewTouchMove(ToWorld(t)); }});
+  surface.onTouchBegin.Add(
+      {_viewPlay, [this](Touch t) { _viewPlay->OnPlayViewTouchBegin(ToWorld(t)); }});
+  surface.onTouchMove.Add(
+      {_viewPlay, [this](Touch t) { _viewPlay->OnPlayViewTouchMove(ToWorld(t)); }});
   surface.onTouchEnd.Add({_viewPlay, &OneLineCurvePlayView::OnPlayViewTouchEnd});
   _modelOneLineCurve.AddListener(OneLineCurveEvent::CURR_START_POINT_CHANGE,
                                  {this, &OneLineCurveWindow::CheckErrorGuide});
@@ -99,7 +102,8 @@ void OneLineCurveWindow::CheckErrorGuide() {
 
 void OneLineCurveWindow::InitFingerGuide() {
   using enum OneLineCurveEvent;
-  _frmGuide = _frmOneLineCurve->grpPlayHolder->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
+  _frmGuide =
+      _frmOneLineCurve->grpPlayHolder->AddChild(UI::Common::UICommonGuideFrame::CreateInstance());
   for (OneLineCurveEvent change : {ADD_CURVE, UNDO, RESET}) {
     _modelOneLineCurve.AddListener(change, {this, &OneLineCurveWindow::RefreshFingerGuide});
   }

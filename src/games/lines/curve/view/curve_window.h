@@ -18,6 +18,7 @@ namespace cabinet::curve {
 class OneLineCurvePlayView;
 
 /// The game's screen, for the level that is in the model: the play view, buttons and guides.
+/// Without a level it stays empty.
 class OneLineCurveWindow : public GameWindow {
  private:
   void OnInit() override;

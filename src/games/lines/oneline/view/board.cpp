@@ -69,7 +69,8 @@ void Board::Refresh() {
 void Board::RefreshPassLines() {
   // A change only ever adds lines at the end or takes them from there.
   const std::vector<Stroke::Line> drawn = _stroke.Lines();
-  for (; _lstPassLine.size() > drawn.size(); _lstPassLine.pop_back()) _lstPassLine.back()->Dispose();
+  for (; _lstPassLine.size() > drawn.size(); _lstPassLine.pop_back())
+    _lstPassLine.back()->Dispose();
   for (const auto [from, to] : drawn | std::views::drop(_lstPassLine.size())) {
     _lstPassLine.push_back(_playArea.AddChildAt(UIPassLine::CreateInstance(), 0));
     lines::Stretch(*_lstPassLine.back(), PlaceOf(from), PlaceOf(to));

@@ -36,6 +36,8 @@ void HitEffectProxy::OnStart() {
   Invoke(std::max(ParticleSystemLength(), 0.f), {this, &HitEffectProxy::OnPlayComplete});
 }
 
-void HitEffectProxy::OnPlayComplete() { Message::Send(MsgType::OL_HIT_EFFECT_COMPLETE, pointIndex); }
+void HitEffectProxy::OnPlayComplete() {
+  Message::Send(MsgType::OL_HIT_EFFECT_COMPLETE, pointIndex);
+}
 
 }  // namespace cabinet::oneline

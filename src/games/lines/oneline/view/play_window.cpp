@@ -25,8 +25,8 @@ using UI::OneLine::UIBottomAreaFrame;
 void PlayWindow::OnInit() {
   GameWindow::OnInit();
   _frmPlay = Skin<UI::OneLine::UIPlayFrame>();
-  _stuckGuide.emplace(PrefsDef::SHOW_ONE_LINE_FAIL_GUIDE, *_frmPlay->frmGuide2, *_frmPlay->tResetGuide,
-                      *_frmPlay->tTipFGuide);
+  _stuckGuide.emplace(PrefsDef::SHOW_ONE_LINE_FAIL_GUIDE, *_frmPlay->frmGuide2,
+                      *_frmPlay->tResetGuide, *_frmPlay->tTipFGuide);
   InitGuildTip();
   OneLineAsset::inst().LoadAllAsset();
   GamePlayMonitor::GameStart();
@@ -91,7 +91,8 @@ void PlayWindow::OnComplete() {
 }
 
 void PlayWindow::OnTouchBegin(const tk::TouchEvent& touch) {
-  if (Enclosing<UI::Common::UITopAreaFrame>(touch.target) || Enclosing<UIBottomAreaFrame>(touch.target)) {
+  if (Enclosing<UI::Common::UITopAreaFrame>(touch.target) ||
+      Enclosing<UIBottomAreaFrame>(touch.target)) {
     return;
   }
   _isTouch = true;

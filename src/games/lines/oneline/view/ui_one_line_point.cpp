@@ -27,7 +27,9 @@ void UIOneLinePoint::InitPosData(int index, const oneline::PathData& path) {
   _ptIndex = index;
   InitTipStep(path);
   SetCenter(oneline::ToBoard(*path.dicPointPos.Find(index)));
-  const auto type = path.IsDynamicPos(index) ? DYNAMIC : path.IsTransferPos(index) ? TRANSFER : NORMAL;
+  const auto type = path.IsDynamicPos(index)    ? DYNAMIC
+                    : path.IsTransferPos(index) ? TRANSFER
+                                                : NORMAL;
   ctrlPointType->SetIndex(static_cast<int>(type));
 }
 

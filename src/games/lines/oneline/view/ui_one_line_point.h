@@ -10,7 +10,8 @@ namespace cabinet::UI::OneLine {
 
 class UITipEffect;
 
-/// One point of the board, with its hit effect and the steps of the answer that tips have put on it.
+/// One point of the board, with its hit effect and the steps of the answer that tips have put on
+/// it.
 class UIOneLinePoint : public UIOneLinePointBase {
  public:
   /// The pages of `ctrlPointType`.

@@ -27,7 +27,8 @@ FigureView::FigureView(const WeaveLineModel& model, int group, GridLayout grid)
       _linesContainer(AddChild(New<tk::Component>())),
       _pointContainer(AddChild(New<tk::Component>())),
       _uiLinePool([this] { return _linesContainer->AddChild(UIWeaveLineLine::CreateInstance()); }),
-      _uiPointPool([this] { return _pointContainer->AddChild(UIWeaveLinePoint::CreateInstance()); }),
+      _uiPointPool(
+          [this] { return _pointContainer->AddChild(UIWeaveLinePoint::CreateInstance()); }),
       _movingPoint(_uiPointPool.Get()),
       _movingLines{_uiLinePool.Get(), _uiLinePool.Get()} {
   ShowHandle(false);
@@ -95,7 +96,8 @@ void FigureView::RefreshSelectLine(int lineIndex) {
   ShowEnds(_draggedLine, SELECT_LINE_END_POINT);
   _lstShowUILine[lineIndex]->SetVisible(false);
   _pointContainer->AddChild(_movingPoint)->ctrlColor->SetIndex(Page());
-  for (UIWeaveLineLine* line : _movingLines) _linesContainer->AddChild(line)->ctrlColor->SetIndex(Page());
+  for (UIWeaveLineLine* line : _movingLines)
+    _linesContainer->AddChild(line)->ctrlColor->SetIndex(Page());
   ShowHandle(true);
 }
 
@@ -119,7 +121,8 @@ void FigureView::PlaceHandle(Vec2 place) {
 
 void FigureView::LoadShakeEffect() {
   engine::RegisterComponent<LineShakeAnimatorController>("LineShakeAnimatorController");
-  const auto prefab = AssetManager::Load<engine::ObjectTemplate>(WeaveLineDefine::LINE_SHAKE_EFFECT);
+  const auto prefab =
+      AssetManager::Load<engine::ObjectTemplate>(WeaveLineDefine::LINE_SHAKE_EFFECT);
   if (!prefab || !prefab->GetComponent<LineShakeAnimatorController>()) return;
   _lineShakeEffect = prefab->Instantiate();
   _lineShakeEffect->SetActive(false);
@@ -138,9 +141,10 @@ void FigureView::ShowLineShakeEffect(int lineIndex, std::optional<Vec2> released
     isFlipped = segment.Side(IsMirror() ? _grid.Mirrored(*released) : *released) != 1;
     const Vec2 from = _movingPoint->Position(), to = segment.PointAt(0.5);
     SetState(*_movingPoint, MOVING_POINT);
-    sequence->Append(TweenValue(this, from, to, glm::distance(from, to) / SPRING_SPEED,
-                                [this](Vec2 place) { PlaceHandle(place); })
-                         ->SetEase(Ease::QUAD_IN));
+    sequence->Append(
+        TweenValue(this, from, to, glm::distance(from, to) / SPRING_SPEED, [this](Vec2 place) {
+          PlaceHandle(place);
+        })->SetEase(Ease::QUAD_IN));
   }
   const auto* animator = _lineShakeEffect->GetComponent<LineShakeAnimatorController>();
   _seqLineShake = sequence->AppendCallback({this, [=, this] { PlayShake(*line, isFlipped); }})

@@ -40,7 +40,8 @@ void UIWeaveLinePlayFrame::InitView() {
   _pointsAndLinesContainer = AddChild(New<tk::Component>());
   _pointsAndLinesContainer->SetSize(Size());
   for (int group = 0; group < _modelWeaveLine.GroupCount(); ++group) {
-    _figures.push_back(_pointsAndLinesContainer->AddChild(New<FigureView>(_modelWeaveLine, group, _grid)));
+    _figures.push_back(
+        _pointsAndLinesContainer->AddChild(New<FigureView>(_modelWeaveLine, group, _grid)));
   }
   _intersectMarkContainer = AddChild(New<tk::Component>());
   if (_modelWeaveLine.IsGuideLevel()) {

@@ -18,6 +18,7 @@ namespace cabinet::weave {
 
 void WeaveLineWindow::OnInit() {
   GameWindow::OnInit();
+  if (_modelWeaveLine.lstShowLine.empty()) return;
   _frmWeaveLine = Skin<UI::WeaveLine::UIWeaveLineFrame>();
   _stuckGuide.emplace(PrefsDef::SHOW_WEAVE_LINE_ERROR_GUIDE, *_frmWeaveLine->frmGuide2,
                       *_frmWeaveLine->tResetGuide, *_frmWeaveLine->tTipGuide);

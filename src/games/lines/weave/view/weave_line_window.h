@@ -12,7 +12,8 @@ class UIWeaveLineFrame;
 
 namespace cabinet::weave {
 
-/// The game's screen, for the level that is in the model: goal, board, buttons and guides.
+/// The game's screen, for the level that is in the model: goal, board, buttons and guides. Without
+/// a level it stays empty.
 class WeaveLineWindow : public GameWindow {
  private:
   void OnInit() override;
