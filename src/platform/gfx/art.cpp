@@ -33,6 +33,13 @@ std::string FillInPalette(std::string_view svg) {
   return filled += svg;
 }
 
+Context MappedContext(Picture& picture, const Transform& transform) {
+  Context context = ContextOn(picture);
+  const cairo_matrix_t matrix = ToMatrix(transform);
+  cairo_set_matrix(context.get(), &matrix);
+  return context;
+}
+
 }  // namespace
 
 struct Art::Document {
@@ -97,11 +104,22 @@ std::uint64_t Art::Identity() const { return Current().identity; }
 void Art::Render(Picture& picture, const Transform& toPixels, Color color) const {
   RsvgHandle* handle = Current().handle.get();
   if (!handle) return;
-  const Context context = ContextOn(picture);
-  const cairo_matrix_t matrix = ToMatrix(toPixels);
-  cairo_set_matrix(context.get(), &matrix);
-  const RsvgRectangle viewport{0, 0, _size.x, _size.y};
-  rsvg_handle_render_document(handle, context.get(), &viewport, nullptr);
+  if (toPixels.xAxis.x > 0 && toPixels.yAxis.y > 0 && toPixels.KeepsUpright()) {
+    const RsvgRectangle viewport{0, 0, _size.x, _size.y};
+    rsvg_handle_render_document(handle, MappedContext(picture, toPixels).get(), &viewport, nullptr);
+  } else if (toPixels.Inverse()) {
+    // Turned, librsvg loses elements that have an opacity: draw upright, and turn the pixels.
+    const Vec2 scale = toPixels.Magnification();
+    const Transform turn{toPixels.xAxis / scale.x, toPixels.yAxis / scale.y};
+    const Vec2 origin = (*turn.Inverse())(toPixels.origin), corner = glm::floor(origin);
+    Picture upright(IVec2(glm::ceil(_size * scale)) + 1);
+    Render(upright, Transform::Translation(origin - corner) * Transform::Scaling(scale),
+           Color::WHITE);
+    const Surface source = SurfaceOn(upright);
+    const Context context = MappedContext(picture, turn);
+    cairo_set_source_surface(context.get(), source.get(), corner.x, corner.y);
+    cairo_paint(context.get());
+  }
   if (color != Color::WHITE) Tint(picture, color);
 }
 

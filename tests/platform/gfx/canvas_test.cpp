@@ -119,6 +119,19 @@ TEST(Canvas, ArtFollowsTheThemeTurnsAndSettlesSharp) {
   EXPECT_EQ(settled.At({10, 32}).a, 0);
 }
 
+TEST(Canvas, TurnedArtKeepsItsFadedParts) {
+  const auto art = Art::Parse(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">
+    <circle cx="2" cy="2" r="1" opacity="0.5"/></svg>)svg",
+                              "dot");
+  for (float degrees : {90.f, 100.f, 180.f, 270.f}) {
+    const Picture drawn = Drawn([&](Canvas& c) {
+      c.Apply(Transform::Translation({32, 32}) * Transform::Rotation(degrees));
+      c.Draw(*art, {{-20, -20}, {40, 40}});
+    });
+    EXPECT_NEAR(drawn.At({32, 32}).a, 0.5f, 0.01f) << degrees;
+  }
+}
+
 TEST(Text, WrapsBeforeItShrinksAndNeverLeavesItsBox) {
   const std::vector<TextSpan> words{{"Connect all the pairs of dots"}};
   const auto wrapped = Text::Layout(words, {.size = 30}, {250, 200});
