@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/singleton.h"
+#include "platform/engine/resources.h"
 
 namespace cabinet {
 namespace {
@@ -14,6 +15,8 @@ struct PathChoice {
 }  // namespace
 
 void GamePath::Init(bool editor) { Instance<PathChoice>().editor = editor; }
+
+std::string GamePath::Release() { return (engine::Resources::inst().Root() / "").string(); }
 
 std::string GamePath::Assets() {
   return Instance<PathChoice>().editor ? EditorGameResources : ReleaseGameResources;

@@ -23,6 +23,8 @@ class GamePath {
   /// Chooses which of the two resource folders `Assets` is.
   static void Init(bool editor);
 
+  /// The resource root of the running program.
+  static std::string Release();
   static std::string Assets();
   static std::string Prefabs() { return Assets() + "Prefabs/"; }
   static std::string Fx() { return Prefabs() + "fx/"; }

@@ -101,7 +101,7 @@ void Debugger::DrawConsole(Gui& gui, Rect area) {
   for (const auto type : EnumValues<DebugLog::Type>()) {
     const int i = static_cast<int>(type);
     _showsType[i] = gui.Toggle(Column(filters, i + 1, COLUMNS), _showsType[i],
-                               Format("{} [{}]", type, _log.Count(type)), DebugLog::ColorOf(type));
+                               Format("{} [{}]", type, _log.Count(type)));
   }
   const float listHeight = std::min(LOG_LIST_SHARE * gui.Size().y, area.size.y - DETAIL_H - GAP);
   DrawLogList(gui, CutRow(area, listHeight));
