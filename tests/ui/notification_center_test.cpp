@@ -56,6 +56,7 @@ TEST_F(NotificationCenterTest, AFreeTipIsDueOnceADayAndNothingWhenSwitchedOff) {
   EXPECT_NEAR(Center().LastNotiNewGameUtc(), TimeTool::GetUtcSecond(), 2);
   EXPECT_THAT(Leave(), ElementsAre(300, 84600));
 
+  driver->Relaunch();
   Center().OnNotificationClick({NotificationId::FreeTips});
   driver->Relaunch();
   EXPECT_THAT(Leave(), ElementsAre(84600));
