@@ -25,6 +25,11 @@
 
 // Shapes that move
 
+// Without a play window
+#include "games/shapes/gear/gear_manager.h"
+#include "games/shapes/ignis/ignis_manager.h"
+#include "games/shapes/shikaku/shikaku_game_manager.h"
+
 namespace cabinet {
 
 void RegisterGames() {
@@ -55,6 +60,12 @@ void RegisterGames() {
   // Shapes that are placed
 
   // Shapes that move
+
+  // Without a play window
+  games.Register({GEAR}, &gear::GearManager::Init, &gear::GearManager::Dispose);
+  games.Register({IGNIS}, &ignis::IgnisManager::Init, &ignis::IgnisManager::Dispose);
+  games.Register({SHIKAKU}, &shikaku::ShikakuGameManager::Init,
+                 &shikaku::ShikakuGameManager::Dispose);
 }
 
 }  // namespace cabinet

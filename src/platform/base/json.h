@@ -81,6 +81,19 @@ class Json {
     return Find(key) ? Get<T>(key) : std::move(fallback);
   }
 
+  /// What `read` makes of each item of an array.
+  template <class Read>
+  auto AsList(Read read) const {
+    std::vector<std::invoke_result_t<Read, const Json&>> list;
+    for (const Json& item : Items()) list.push_back(read(item));
+    return list;
+  }
+  /// The same for a member, which may be missing or null.
+  template <class Read>
+  auto GetList(std::string_view key, Read read) const {
+    return Find(key) ? (*this)[key].AsList(read) : Array().AsList(read);
+  }
+
   /// Appends to an array.
   Json& Push(Json item);
   /// Sets a member of an object; a new one goes last.
