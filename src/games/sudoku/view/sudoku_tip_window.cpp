@@ -3,6 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "UI/Common/UIBtnCommon.h"
+#include "UI/Common/UIBtnRound.h"
 #include "UI/Sudoku/UIAniNumTips.h"
 #include "UI/Sudoku/UICandidate.h"
 #include "UI/Sudoku/UISudokuLine.h"

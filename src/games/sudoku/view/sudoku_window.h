@@ -25,11 +25,13 @@ class SudokuWindow final : public GameWindow {
 
   const Sudoku& board() const { return _sudoku; }
 
-  /// No control is bound to these three.
+  /// No control is bound to these.
   void OnUndoClick();
   void OnRedoClick();
   /// Asks, and then fills in every pencil mark.
   void OnMarkClick();
+  /// There are no undo and redo buttons to refresh.
+  void RefreshQueueBtn() {}
 
  private:
   // Opening, the clock and the saved game: sudoku_window.cpp.
