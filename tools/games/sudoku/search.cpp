@@ -2,25 +2,28 @@
 
 #include <bit>
 #include <numeric>
+#include <optional>
 
 #include "games/sudoku/rules/sudoku_tool.h"
 
 namespace cabinet::sudoku {
 namespace {
 
+constexpr unsigned ALL_DIGITS = 0x1FF;
+
 class Search {
  public:
   Search(std::string_view code, int limit) : _code(code), _limit(limit) {
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
       if (_code[cell] == '.') {
-        _open.push_back(cell);
+        _blanks.push_back(cell);
         continue;
       }
       const unsigned bit = 1u << (_code[cell] - '1');
       if (!(Options(cell) & bit)) return;
       Toggle(cell, bit);
     }
-    Fill(0);
+    Fill();
   }
 
   std::vector<std::string> solutions;
@@ -28,7 +31,7 @@ class Search {
  private:
   unsigned Options(int cell) const {
     using namespace SudokuTool;
-    return 0x1FF &
+    return ALL_DIGITS &
            ~(_rows[GetNodeRow(cell)] | _cols[GetNodeCol(cell)] | _blocks[GetNodeBlock(cell)]);
   }
 
@@ -38,33 +41,65 @@ class Search {
     _blocks[SudokuTool::GetNodeBlock(cell)] ^= bit;
   }
 
-  /// Brings the open cell with the fewest options to position `first`.
-  int Tightest(std::size_t first) {
-    int fewest = 10;
-    for (std::size_t i = first; i < _open.size() && fewest > 1; ++i) {
-      const int count = std::popcount(Options(_open[i]));
-      if (count >= fewest) continue;
-      fewest = count;
-      std::swap(_open[first], _open[i]);
+  /// What to try in one cell. With no options the board is a dead end.
+  struct Branch {
+    int cell;
+    unsigned options;
+  };
+
+  /// A digit that has one place left in the unit, or none.
+  std::optional<Branch> Forced(Unit unit) const {
+    unsigned placed = 0, once = 0, twice = 0;
+    std::array<unsigned, 9> options{};
+    for (int i = 0; i < 9; ++i) {
+      const int cell = unit.Cell(i);
+      if (_code[cell] != '.') placed |= 1u << (_code[cell] - '1');
+      if (_code[cell] == '.') options[i] = Options(cell);
+      twice |= once & options[i];
+      once |= options[i];
     }
-    return _open[first];
+    if ((placed | once) != ALL_DIGITS) return Branch{};
+    for (int i = 0; i < 9; ++i) {
+      const unsigned lone = options[i] & ~twice;
+      if (lone) return Branch{unit.Cell(i), lone & -lone};
+    }
+    return std::nullopt;
   }
 
-  void Fill(std::size_t filled) {
-    if (filled == _open.size()) return solutions.push_back(_code);
-    const int cell = Tightest(filled);
-    for (unsigned left = Options(cell); left && std::ssize(solutions) < _limit; left &= left - 1) {
+  /// Guesses only when nothing is forced, which keeps sparse boards quick.
+  std::optional<Branch> Choose() const {
+    std::optional<Branch> tightest;
+    for (int cell : _blanks) {
+      if (_code[cell] != '.') continue;
+      const Branch branch{cell, Options(cell)};
+      if (std::popcount(branch.options) <= 1) return branch;
+      if (!tightest || std::popcount(branch.options) < std::popcount(tightest->options)) {
+        tightest = branch;
+      }
+    }
+    for (Unit unit : ALL_UNITS) {
+      if (const auto forced = Forced(unit)) return forced;
+    }
+    return tightest;
+  }
+
+  void Fill() {
+    const auto branch = Choose();
+    if (!branch) return solutions.push_back(_code);
+    const auto [cell, options] = *branch;
+    for (unsigned left = options; left && std::ssize(solutions) < _limit; left &= left - 1) {
       const int position = std::countr_zero(left);
       _code[cell] = static_cast<char>('1' + position);
       Toggle(cell, 1u << position);
-      Fill(filled + 1);
+      Fill();
       Toggle(cell, 1u << position);
+      _code[cell] = '.';
     }
   }
 
   std::string _code;
   int _limit;
-  std::vector<int> _open;
+  std::vector<int> _blanks;
   /// The digits placed in each unit, as bits.
   std::array<unsigned, 10> _rows{}, _cols{}, _blocks{};
 };
