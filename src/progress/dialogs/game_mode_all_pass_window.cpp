@@ -3,6 +3,7 @@
 #include "UI/Lobby/UIGameModeAllPassFrame.h"
 #include "core/asset_manager.h"
 #include "core/time_manager.h"
+#include "core/util/particle_system_tool.h"
 #include "platform/engine/object_template.h"
 #include "platform/toolkit/object_view.h"
 #include "ui/window_manager.h"
@@ -27,6 +28,9 @@ void GameModeAllPassWindow::ShowEffect() {
   if (!effect) return;
   auto* holder = _frmAllPass->AddChild(New<tk::ObjectView>(effect->Instantiate()));
   holder->SetPosition(_frmAllPass->Size() / 2.f);
+  const float seconds = ParticleSystemTool::GetParticleSystemTime(holder->GetObject());
+  if (seconds == ParticleSystemTool::ENDLESS) return;
+  TimeManager::Add(seconds, {holder, &tk::ObjectView::Dispose}, false, this);
 }
 
 void GameModeAllPassWindow::OnCloseBtnClick() {
