@@ -24,7 +24,8 @@ using Windows = std::vector<WindowId>;
 
 constexpr GameName GAME = GameName::ONE_LINE;
 
-/// The shell around a game, by touch. Today's daily reward is taken, so that it stays out of the way.
+/// The shell around a game, by touch. Today's daily reward is taken, so that it stays out of the
+/// way.
 class Journey : public test::AppTest {
  protected:
   void SetUp() override {
@@ -32,18 +33,20 @@ class Journey : public test::AppTest {
     Launch();
   }
 
-  /// From back to front, without the flying coins.
+  /// From back to front, without the passing effects.
   static Windows Open() {
     Windows ids;
     for (tk::Window* window : tk::Root::inst().Windows()) {
       const WindowId id = static_cast<WindowExtend*>(window)->windowId();
-      if (id != COIN_MOVE) ids.push_back(id);
+      if (id != COIN_MOVE && id != BRAIN_ADD_EFFECT) ids.push_back(id);
     }
     return ids;
   }
   static int Gold() { return CharModel::inst().gold(); }
   static std::string Stage() { return GameSltInfo::inst().Key(); }
-  static int LastStage(GameMode mode) { return LobbyModel::inst().GetLevelInfo(mode, GAME).stageNum; }
+  static int LastStage(GameMode mode) {
+    return LobbyModel::inst().GetLevelInfo(mode, GAME).stageNum;
+  }
 
   static void Pass(GameMode mode, int stages) {
     for (int stage = 1; stage <= stages; ++stage) {
@@ -222,7 +225,8 @@ TEST_F(Journey, TheEndOfAModeIsCelebratedAndDecliningEveryOfferLeavesAScreen) {
 TEST_F(Journey, UnpaidLevelCoinsArriveOnceWhetherOrNotTheyAreCollected) {
   for (const bool collects : {true, false}) {
     auto& player = CharModel::inst();
-    const int oldLevel = player.level(), expected = Gold() + player.GetLevelData(oldLevel).rewardCoin;
+    const int oldLevel = player.level(),
+              expected = Gold() + player.GetLevelData(oldLevel).rewardCoin;
     driver->Join({GAME, EASY, 2});
     player.SetLevel(oldLevel + 1);
     LobbyUtils::OpenFinishWindow(GAME, 0, 1, 2, false, oldLevel, 0);

@@ -40,6 +40,8 @@ void Open(Line line) {
   const auto id = line.Enumerator<WindowId>(0);
   const WindowInfo* info = WindowManager::GetWindowInfo(id);
   Require(info != nullptr, "no window is registered as {}", id);
+  // The mode and stage lists take their game from the selection.
+  if (GameSltInfo::inst().name == GameName()) GameSltInfo::inst().name = GameName::ONE_LINE;
   WindowManager::Open(id, Action(), info->sampleValues());
   Require(WindowManager::GetWindow(id) != nullptr, "{} did not open", id);
   line.driver.Step();
