@@ -77,7 +77,5 @@ const ScreenBench BUSY{"Busy", [](Driver&) {
                          AddParticles(screen);
                        }};
 
-const ScreenBench LOBBY{"Lobby", [](Driver&) {}};
-
 }  // namespace
 }  // namespace cabinet::bench

@@ -25,6 +25,10 @@ class CoinAchieveWindow : public WindowExtend {
 
 /// Coins that fly to the counter. It lets touches through, and closes itself.
 class CoinEffectWindow : public WindowExtend {
+ public:
+  /// Full screen, so that they find the counter on a screen of any height.
+  CoinEffectWindow() { fitType = FitScreen::FullScreen; }
+
  protected:
   void OnInit() override;
 };
