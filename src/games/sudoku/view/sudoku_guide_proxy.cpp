@@ -64,11 +64,9 @@ void SudokuGuideProxy::GuideLevel1(const Sudoku& sudoku) {
 }
 
 void SudokuGuideProxy::GuideLevel2(const Sudoku& sudoku) {
-  if (!IsBlockFullHouse(sudoku, 2) || !IsBlockFullHouse(sudoku, 3)) {
-    if (Step() < 5) SetStep(5);
-  } else if (!IsBlockFullHouse(sudoku, 4) || !IsBlockFullHouse(sudoku, 7)) {
-    if (Step() < 6) SetStep(6);
-  }
+  // The last blocks open even when they are complete: a resumed game may have them wrong.
+  const int next = IsBlockFullHouse(sudoku, 2) && IsBlockFullHouse(sudoku, 3) ? 6 : 5;
+  if (Step() < next) SetStep(next);
 }
 
 int SudokuGuideProxy::Step() const { return _frmPlay.ctrlTip->Index(); }
