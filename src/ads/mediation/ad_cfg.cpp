@@ -9,21 +9,11 @@ namespace {
 
 std::string Text(const Json& json, std::string_view key) { return json.Get<std::string>(key, ""); }
 
-/// The items of a list that may be missing.
-template <class Item>
-std::vector<Item> ReadList(const Json& json, std::string_view key, Item (*read)(const Json&)) {
-  std::vector<Item> list;
-  if (const Json* items = json.Find(key)) {
-    for (const Json& item : items->Items()) list.push_back(read(item));
-  }
-  return list;
-}
-
 /// A list that must be there, and whose items are known by their codes.
 template <class Item>
 std::vector<Item> ReadRegistry(const Json& json, std::string_view key, Item (*read)(const Json&)) {
   Require(json.Find(key), "it has no \"{}\"", key);
-  std::vector<Item> list = ReadList(json, key, read);
+  std::vector<Item> list = json.GetList(key, read);
   std::set<std::string_view> codes;
   for (const Item& item : list) {
     Require(!item.code.empty(), "one of the {} has no code", key);
@@ -38,15 +28,15 @@ AdGroupBrief ReadGroupBrief(const Json& json) {
 }
 
 AdSceneInfo ReadScene(const Json& json) {
-  return {Text(json, "code"), json.Get("interval", 0), ReadList(json, "groups", ReadGroupBrief),
-          ReadList(json, "countries", ReadScene), Text(json, "subType")};
+  return {Text(json, "code"), json.Get("interval", 0), json.GetList("groups", ReadGroupBrief),
+          json.GetList("countries", ReadScene), Text(json, "subType")};
 }
 
 AdUnitBrief ReadUnitBrief(const Json& json) { return {Text(json, "unit"), json.Get("weight", 0)}; }
 
 AdGroupRawData ReadGroup(const Json& json) {
   return {Text(json, "code"), json.Get("policy", 0), json.Get("limits", 0), json.Get("cooldown", 0),
-          ReadList(json, "units", ReadUnitBrief)};
+          json.GetList("units", ReadUnitBrief)};
 }
 
 AdUnitRawData ReadUnit(const Json& json) {
