@@ -41,11 +41,15 @@ FlowLineType LineTypeOf(PathPiece::Shape shape, bool isHexes) {
 FlowBoard::FlowBoard(UI::Flow::UIFlowPlayFrame& frmPlay, FlowLinks& links,
                      const BoardLayout& layout)
     : _frmPlay(frmPlay), _links(links), _layout(layout) {
-  tk::Image& background = *frmPlay.imgBg;
-  background.SetUrl(Format(layout.background, links.Level().width, links.Level().height));
+  InitBg();
+}
+
+void FlowBoard::InitBg() {
+  tk::Image& background = *_frmPlay.imgBg;
+  background.SetUrl(Format(_layout.background, _links.Level().width, _links.Level().height));
   background.SetSize(background.NaturalSize());
-  background.SetScale(layout.backgroundScale);
-  background.SetCenter(frmPlay.Size() / 2.f);
+  background.SetScale(_layout.backgroundScale);
+  background.SetCenter(_frmPlay.Size() / 2.f);
 }
 
 void FlowBoard::CreateAllGrid(Action completeCallback) {

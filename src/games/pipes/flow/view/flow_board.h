@@ -56,6 +56,7 @@ class FlowBoard : public Tracked {
   void ShowCompleteEffect();
 
  private:
+  void InitBg();
   void CreateLine(int line);
   void CreateGrid(int cell);
   void FinishGrids();

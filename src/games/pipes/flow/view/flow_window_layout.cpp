@@ -17,8 +17,8 @@ BoardLayout FlowRectWindow::Layout(const FlowLevelData& level) const {
 
 BoardLayout FlowHexesWindow::Layout(const FlowLevelData& level) const {
   constexpr Vec2 GRID_SIZE{136, 120};
-  constexpr float SIZE_SCALES[] = {1, 0.75f, 0.75f, 0.6f, 0.6f};
-  const float scale = SIZE_SCALES[std::max(level.width - FlowDefine::MIN_SIDE, 0)];
+  constexpr float arrSizeScale[] = {1, 0.75f, 0.75f, 0.6f, 0.6f};
+  const float scale = arrSizeScale[std::max(level.width - FlowDefine::MIN_SIDE, 0)];
   const float lineGap = GRID_SIZE.y * scale;
   const float oddDrop = level.height % 2 == 0 ? -lineGap / 4 : 0;
   return {.background = FlowDefine::IMG_HEXES_BG,

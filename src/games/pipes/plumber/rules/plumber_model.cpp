@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time_manager.h"
 #include "games/pipes/plumber/rules/plumber_solver.h"
 
 namespace cabinet::plumber {
@@ -26,9 +27,19 @@ void PlumberModel::InitMap(const PlumberLevelData& levelData) {
   PlumberSolver::Inst().BindMap(*this);
 }
 
+void PlumberModel::InitAnswer(const PlumberAnswerData& answerData) {
+  answerPathList = answerData.pathList;
+  dicAnswerPath.clear();
+  for (int i = 0; const auto& [nodes] : answerPathList) {
+    dicAnswerPath.push_back({{nodes.front().position, nodes.back().position}, i++});
+  }
+}
+
 void PlumberModel::ClearInfo() {
+  _beginTime = TimeManager::GetPlayingTime();
   ClearPipes();
   answerPathList.clear();
+  dicAnswerPath.clear();
   startPipeAccessible.clear();
   endPipeAccessible.clear();
   endNum = findedAnswer = 0;

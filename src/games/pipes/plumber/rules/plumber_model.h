@@ -9,6 +9,11 @@
 
 namespace cabinet::plumber {
 
+/// The cells at which an answer route begins and ends.
+struct AnswerPathTag {
+  int startPos, endPos;
+};
+
 /// The board in play, its answer and the counters of the win test. Raises `ACCESS_ALL_ANSWER`.
 class PlumberModel : public ModelBase, public PipeMap, public Singleton<PlumberModel> {
  public:
@@ -16,6 +21,8 @@ class PlumberModel : public ModelBase, public PipeMap, public Singleton<PlumberM
   int mode = 0;
   int level = 0;
   std::vector<PlumberAnswerPath> answerPathList;
+  /// Each route's position in that list. Several routes may have the same tag.
+  std::vector<std::pair<AnswerPathTag, int>> dicAnswerPath;
   /// Whether the hand guide is running.
   bool guideMode = false;
 
@@ -31,8 +38,14 @@ class PlumberModel : public ModelBase, public PipeMap, public Singleton<PlumberM
   /// Replaces the board, drops the answer and binds the solver. Nothing is flooded: until the first
   /// turn the pipes hold the water that the level gives them.
   void InitMap(const PlumberLevelData& levelData);
-  void InitAnswer(const PlumberAnswerData& answerData) { answerPathList = answerData.pathList; }
+  void InitAnswer(const PlumberAnswerData& answerData);
   void ClearInfo();
+
+  /// When the board was last cleared, in the app's seconds.
+  float BeginTime() const { return _beginTime; }
+
+ private:
+  float _beginTime = 0;
 };
 
 }  // namespace cabinet::plumber

@@ -6,6 +6,7 @@
 #include "core/sound_tool.h"
 #include "games/pipes/plumber/rules/plumber_tool.h"
 #include "games/pipes/plumber/view/pipe_view.h"
+#include "platform/toolkit/graph.h"
 
 namespace cabinet::UI::Plumber {
 
@@ -22,6 +23,8 @@ void UIPipeNode::InitInfo(int index) {
     _pipeUIs.push_back(PipeView::AddTo(*this, pipe));
     pipe->AddListener(PlumberEvent::ONE_PIPE_ROTATE_OVER, {this, &UIPipeNode::OnPipeUiRotateOver});
   }
+  // Faint empty cells let the outline of the pipework show.
+  if (_pipeUIs.empty()) bg->SetAlpha(0.35f);
 }
 
 void UIPipeNode::RotateAllPipe() {
