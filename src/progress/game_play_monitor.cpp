@@ -30,9 +30,19 @@ struct Play {
 };
 
 /// One stay in a stage. It owns the delayed actions, which so end with it.
-struct Visit : Tracked {};
+struct Visit : Tracked {
+  int dueCoins = 0;
+};
 
-std::unique_ptr<Visit>& CurrentVisit() { return Instance<std::unique_ptr<Visit>>(); }
+Visit& CurrentVisit() {
+  auto& visit = Instance<std::unique_ptr<Visit>>();
+  if (!visit) visit = std::make_unique<Visit>();
+  return *visit;
+}
+
+void PayDueCoins() {
+  if (const int coins = TakeDueCoins()) PayCoins(coins, ObtainType::OT_LEVEL_UP);
+}
 
 void TrainBrain(BrainType type) {
   BrainModel::inst().AddBrainValue(type, BRAIN_GAIN);
@@ -82,8 +92,13 @@ Win RecordWin(int passSecond, bool usedTips) {
   }
   CountMissions(stage, usedTips);
   player.AddExp(brief.expPerLevel);
+  if (player.level() != win.oldLevel) {
+    CurrentVisit().dueCoins += player.GetLevelData(win.oldLevel).rewardCoin;
+  }
   return win;
 }
+
+int TakeDueCoins() { return std::exchange(CurrentVisit().dueCoins, 0); }
 
 void CompleteGame(float delay) {
   const Play play = Instance<Play>();
@@ -91,23 +106,23 @@ void CompleteGame(float delay) {
   GameAnalytics::inst().SendGameEndEvent(stage.name, stage.Level(), stage.num, play.Seconds(),
                                          play.tipCnt, play.resetCnt, play.undoCnt);
   const Win win = RecordWin(0, play.tipCnt > 0);
-  if (const auto& player = CharModel::inst(); player.level() != win.oldLevel) {
-    PayCoins(player.GetLevelData(win.oldLevel).rewardCoin, ObtainType::OT_LEVEL_UP);
-  }
+  PayDueCoins();
 
   const auto finish = [play, win] {
     LobbyUtils::OpenFinishWindow(win.stage.name, play.Seconds(), win.stage.Level(), win.stage.num,
-                                 win.isFirstFinish, win.oldLevel, win.oldExp, true);
+                                 win.isFirstFinish, win.oldLevel, win.oldExp);
     SoundTool::inst().PlaySoundEffect("Sound/finish");
   };
   AfterDelay(delay + win.extraDelay, {UNOWNED, finish});
 }
 
 void AfterDelay(float seconds, Action action) {
-  if (!CurrentVisit()) CurrentVisit() = std::make_unique<Visit>();
-  TimeManager::Add(seconds, {CurrentVisit().get(), [action] { action(); }}, false);
+  TimeManager::Add(seconds, {&CurrentVisit(), [action] { action(); }}, false);
 }
 
-void LeaveStage() { CurrentVisit().reset(); }
+void LeaveStage() {
+  PayDueCoins();
+  Instance<std::unique_ptr<Visit>>().reset();
+}
 
 }  // namespace cabinet::GamePlayMonitor

@@ -65,9 +65,8 @@ Event<>& OnRestart();
 void LoadScene(std::string_view scene);
 
 /// Opens the level-complete window, and after a mode's last stage the all-pass dialog. `gameLevel`
-/// is the mode's level number. `isLevelRewardPaid` is false when a level-up is left for the player
-/// to collect there.
+/// is the mode's level number.
 void OpenFinishWindow(GameName name, int gameDuration, int gameLevel, int gameStage,
-                      bool isFirstFinish, int oldLevel, int oldExp, bool isLevelRewardPaid = false);
+                      bool isFirstFinish, int oldLevel, int oldExp);
 
 }  // namespace cabinet::LobbyUtils

@@ -222,23 +222,27 @@ TEST_F(Journey, TheEndOfAModeIsCelebratedAndDecliningEveryOfferLeavesAScreen) {
   EXPECT_EQ(Open(), Windows{LB_GAME_MODE});
 }
 
-TEST_F(Journey, UnpaidLevelCoinsArriveOnceWhetherOrNotTheyAreCollected) {
-  for (const bool collects : {true, false}) {
-    auto& player = CharModel::inst();
-    const int oldLevel = player.level(),
-              expected = Gold() + player.GetLevelData(oldLevel).rewardCoin;
-    driver->Join({GAME, EASY, 2});
-    player.SetLevel(oldLevel + 1);
-    LobbyUtils::OpenFinishWindow(GAME, 0, 1, 2, false, oldLevel, 0);
-    driver->Wait(2);
-    if (collects) {
+TEST_F(Journey, DueLevelCoinsArriveOnceWhateverThePlayerDoes) {
+  enum Way { COLLECTS, WALKS_PAST, LEAVES_EARLY };
+  auto& player = CharModel::inst();
+  for (const Way way : {COLLECTS, WALKS_PAST, LEAVES_EARLY}) {
+    const CharLevelData level = player.GetLevelData(player.level());
+    const int expected = Gold() + level.rewardCoin;
+    player.SetExp(level.exp - 1);
+    driver->Join({GAME, EASY, 2 + way});
+    const auto win = GamePlayMonitor::RecordWin(0, false);
+    if (way != LEAVES_EARLY) {
+      LobbyUtils::OpenFinishWindow(GAME, 0, 1, win.stage.num, true, win.oldLevel, win.oldExp);
+      driver->Wait(2);
+    }
+    if (way == COLLECTS) {
       Tap("btnReward");
       Tap("btnReceive");
       EXPECT_EQ(Gold(), expected);
       EXPECT_FALSE(driver->Find("btnReward"));
     }
-    Tap("btnNextStage");
-    EXPECT_EQ(Gold(), expected);
+    Back();
+    EXPECT_EQ(Gold(), expected) << way;
   }
 }
 

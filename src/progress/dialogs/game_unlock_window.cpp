@@ -46,10 +46,7 @@ void GameUnlockWindow::OnInit() {
 
   skin->btnCoinUnlock->onClick.Add({this, &GameUnlockWindow::OnCoinUnlockClick});
   skin->btnTry->onClick.Add({this, [this] { CloseWith(_unlockSuccessCallback); }});
-  skin->btnFreeUnlock->onClick.Add({this, [this] {
-                                      AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_UNLOCK,
-                                                           {this, &GameUnlockWindow::OnVideoClose});
-                                    }});
+  skin->btnFreeUnlock->onClick.Add({this, &GameUnlockWindow::OnFreeUnlockClick});
   Message::AddListener(MsgType::AD_VIDEO_STATE_CHANGE, {this, &GameUnlockWindow::RefreshVideoBtn});
   Message::AddListener(MsgType::BACK_MENU_CLICK, {this, [this] {
                                                     if (isTopWindow()) Close();
@@ -72,6 +69,10 @@ void GameUnlockWindow::UnlockWithCoins() {
   CharModel::inst().UseGold(_brief.unlockCoin);
   GameAnalytics::inst().SendUseGoldEvent(UseGoldType::UGT_UNLOCK_STAGE, _brief.unlockCoin);
   Unlock(UnlockState::UNLOCK, UnlockType::COIN);
+}
+
+void GameUnlockWindow::OnFreeUnlockClick() {
+  AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_UNLOCK, {this, &GameUnlockWindow::OnVideoClose});
 }
 
 void GameUnlockWindow::OnVideoClose(bool isReward) {

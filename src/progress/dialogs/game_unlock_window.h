@@ -22,6 +22,7 @@ class GameUnlockWindow : public WindowExtend {
   void RefreshVideoBtn();
   void OnCoinUnlockClick();
   void UnlockWithCoins();
+  void OnFreeUnlockClick();
   void OnVideoClose(bool isReward);
   void Unlock(UnlockState state, UnlockType type);
   void CloseWith(const Action& callback);
