@@ -89,6 +89,16 @@ TEST_F(MoonieApp, TipWithoutAnAnswerCostsNothingButTheSearchStillFindsTheWay) {
   ExpectWin();
 }
 
+TEST_F(MoonieApp, DeveloperCanStoreAnAnswerAndPassTheLevel) {
+  PlayStairs(false);
+  const Path path = Rolled(Window().Play().Level(), {{RIGHT}});
+  Window().UpDateLevelData(path);
+  const auto text = EditorFiles::Read("Assets/Resources/bundle/Moonie/1_3.json");
+  EXPECT_EQ(MoonieLevelData::FromJson(text.value()).value().pathInfo, path);
+  engine::StartRoutine(&Window(), Window().PassLevel());
+  ExpectWin();
+}
+
 TEST_F(MoonieApp, EveryThirdResetOffersTheWheel) {
   PlayStairs();
   for (int expected : {0, 0, 3}) {

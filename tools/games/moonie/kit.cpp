@@ -62,9 +62,9 @@ class MoonieKit : public levels::Kit {
     using enum Balance;
     campaign.BeginMode();
     Teach(campaign, {".....", ".###.", ".###.", ".###.", "o...."});
-    Teach(campaign, {"##....", "##.##.", "##.##.", "o.....", "##.###", "##.###"});
-    Mix(campaign, 4, 6, 9.5, {{5, 5}, {5, 6, FREE, 1}});
-    Mix(campaign, 5, 9.5, 14, {{6, 6}, {6, 6, TURNED, 2}, {5, 7, MIRRORED, 2}});
+    Teach(campaign, {"##....", "##.##.", "##.##.", "##.##.", "o.....", "##.###"});
+    Mix(campaign, 4, 6, 9.5, {{5, 5}, {6, 6, FREE, 1}});
+    Mix(campaign, 5, 9.5, 14, {{6, 6}, {6, 6, TURNED, 2}, {7, 6, MIRRORED, 2}});
     Mix(campaign, 5, 14, 22, {{6, 7, FREE, 3}, {7, 7, MIRRORED, 4}, {7, 7, TURNED}});
     campaign.BeginMode();
     Mix(campaign, 8, 22, 38,

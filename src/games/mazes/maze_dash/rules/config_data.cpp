@@ -24,7 +24,7 @@ MazeDashItemData ReadKind(const Json& json) {
           json.Get<std::string>("disappearEffect", ""),
           json.Get("disappearEffectType", EffectType::None),
           json.Get<std::string>("disappearSound", ""),
-          nested::ReadList(json["lstItemEffectData"], ReadEffect)};
+          json["lstItemEffectData"].AsList(ReadEffect)};
 }
 
 Json WriteKind(const MazeDashItemData& kind) {
@@ -39,7 +39,7 @@ Json WriteKind(const MazeDashItemData& kind) {
 }
 
 std::vector<MazeDashGuideData> ReadGuide(const Json& json) {
-  return nested::ReadList(json, [](const Json& step) {
+  return json.AsList([](const Json& step) {
     return MazeDashGuideData{step.Get<int>("guideTextId"), step.Get<int>("guideTransitionId")};
   });
 }

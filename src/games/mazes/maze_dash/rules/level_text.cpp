@@ -113,11 +113,11 @@ std::optional<MazeDashLevelData> MazeDashLevelData::FromJson(std::string_view te
                            json.Get<int>("level"),
                            json.Get<int>("rowCount"),
                            json.Get<int>("colCount"),
-                           nested::ReadList(nested::Read(json, "lstDecoration"), ReadDecoration),
+                           nested::Read(json, "lstDecoration").AsList(ReadDecoration),
                            nested::Read(json, "lstMapData").As<std::vector<MazeDashMapState>>(),
                            nested::ReadMap<int>(json, "dicItemData", ReadItem),
                            json.Get<int>("playerColorIndex"),
-                           nested::ReadList(nested::Read(json, "lstPlayerData"), ReadPlayer),
+                           nested::Read(json, "lstPlayerData").AsList(ReadPlayer),
                            nested::ReadMap<int>(json, "dicPosRelation", ReadCells),
                            {answer.begin(), answer.end()}};
     RequireOnBoard(data);

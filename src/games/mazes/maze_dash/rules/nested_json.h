@@ -14,13 +14,6 @@ inline Json Read(const Json& parent, std::string_view member) {
   return Json::Parse(parent.Get<std::string>(member));
 }
 
-template <class ReadItem>
-auto ReadList(const Json& array, ReadItem readItem) {
-  std::vector<decltype(readItem(array))> list;
-  for (const Json& item : array.Items()) list.push_back(readItem(item));
-  return list;
-}
-
 template <class WriteItem>
 Json WriteList(const auto& list, WriteItem writeItem) {
   Json array = Json::Array();

@@ -25,6 +25,12 @@ void StopTransition(tk::Component& component, std::string_view name) {
   if (transition && transition->IsPlaying()) transition->Stop();
 }
 
+void autoDisposeInPlayComplete(tk::ObjectView* holder) {
+  const float seconds = ParticleSystemTool::GetParticleSystemTime(holder->GetObject());
+  if (seconds == ParticleSystemTool::ENDLESS) return;
+  TimeManager::Add(seconds, {holder, &Object::Dispose}, false);
+}
+
 }  // namespace
 
 void PlaySound(std::string_view name) {
@@ -101,9 +107,7 @@ void MazeDashBoard::Disappear(ItemRender& render, int cell) {
       return fade->Play({&render, [&render] { render.SetVisible(false); }});
     }
   } else if (auto* holder = AddEffectObject(kind.disappearEffect, cell)) {
-    const float seconds = ParticleSystemTool::GetParticleSystemTime(holder->GetObject());
-    if (seconds != ParticleSystemTool::ENDLESS)
-      TimeManager::Add(seconds, {holder, &Object::Dispose}, false);
+    autoDisposeInPlayComplete(holder);
   }
   render.SetVisible(false);
 }

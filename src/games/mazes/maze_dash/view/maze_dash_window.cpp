@@ -78,13 +78,17 @@ void MazeDashWindow::EndMove(int lastSnake) {
     _frmMazeDash->tFinish->Play();
     PlaySound("finish");
     GamePlayMonitor::CompleteGame(FINISH_DELAY);
-  } else if (_rules.IsStuck()) {
-    _failGuide->Show();
+  } else {
+    CheckFailGuide();
   }
 
   if (_play.TrackAnswer()) RefreshGuide();
   RefreshTipButton();
   TimeManager::Add(TIP_PAUSE, {this, &MazeDashWindow::TryAutoInput}, false, this);
+}
+
+void MazeDashWindow::CheckFailGuide() {
+  if (_rules.IsStuck()) _failGuide->Show();
 }
 
 void MazeDashWindow::OnResetClick() {

@@ -22,6 +22,7 @@ class MazeDashWindow final : public GameWindow {
   void InputHandle(MazeDashDirection direction);
   void OnGameUpdate();
   void EndMove(int lastSnake);
+  void CheckFailGuide();
 
   void OnResetClick();
   void OnTipBtnClick();

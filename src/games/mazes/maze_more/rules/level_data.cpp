@@ -7,15 +7,6 @@ namespace {
 
 using Numbers = std::vector<int>;
 
-template <class T>
-std::vector<T> ReadAll(const Json& json, std::string_view member, T (*read)(const Json&)) {
-  std::vector<T> list;
-  if (const Json* array = json.Find(member)) {
-    for (const Json& item : array->Items()) list.push_back(read(item));
-  }
-  return list;
-}
-
 std::optional<Numbers> ReadCells(const Json& json, std::string_view member) {
   return json.Find(member) ? std::optional(json.Get<Numbers>(member)) : std::nullopt;
 }
@@ -50,11 +41,11 @@ std::optional<MazeMoreLevelData> MazeMoreLevelData::FromJson(std::string_view te
                              json.Get("height", 0),
                              ReadCells(json, "botnIndex"),
                              ReadCells(json, "endIndex"),
-                             ReadAll(json, "mazeMapData", ReadPassage),
-                             ReadAll(json, "MonstersData", ReadPoint),
-                             ReadAll(json, "IceFloorData", ReadIce),
-                             ReadAll(json, "TrapsDatas", ReadTrap),
-                             ReadAll(json, "PassPath", ReadPoint),
+                             json.GetList("mazeMapData", ReadPassage),
+                             json.GetList("MonstersData", ReadPoint),
+                             json.GetList("IceFloorData", ReadIce),
+                             json.GetList("TrapsDatas", ReadTrap),
+                             json.GetList("PassPath", ReadPoint),
                              json.Get("OnMask", 0)};
   });
 }

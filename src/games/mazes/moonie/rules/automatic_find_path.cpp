@@ -39,16 +39,20 @@ AutomaticFindPath::Result AutomaticFindPath::Run() {
   Trial painting(level, _play.Ball());
   StartFindPathHint(painting, 0);
   Follow(_best);
+  const std::optional<Cell> unreached = CheckFind();
+  return {_lisMovePath, unreached};
+}
 
+std::optional<Cell> AutomaticFindPath::CheckFind() {
   for (bool first = true; !_lisHintNoShowLattice.empty(); first = false) {
     const Cell target = first ? _lisHintNoShowLattice.front() : _lisHintNoShowLattice.back();
     _best.clear();
-    Trial fetching(level, _lisMovePath.back());
+    Trial fetching(_play.Level(), _lisMovePath.back());
     if (CanEverPass(_lisMovePath.back(), target)) FindPathPos(fetching, target);
-    if (_best.empty()) return {_lisMovePath, target};
+    if (_best.empty()) return target;
     Follow(_best);
   }
-  return {_lisMovePath};
+  return std::nullopt;
 }
 
 void AutomaticFindPath::StartFindPathHint(Trial& trial, int painted) {

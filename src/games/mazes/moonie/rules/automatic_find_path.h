@@ -44,6 +44,8 @@ class AutomaticFindPath {
   };
 
   void StartFindPathHint(Trial& trial, int painted);
+  /// Fetches the cells that are left, and gives the first that it cannot.
+  std::optional<Cell> CheckFind();
   void FindPathPos(Trial& trial, Cell target);
   bool CanEverPass(Cell from, Cell target) const;
   void Follow(const Path& path);
