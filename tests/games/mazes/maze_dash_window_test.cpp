@@ -117,7 +117,7 @@ class MazeDashEditorApp : public MazeDashApp {
   void Click(const std::vector<int>& cells) {
     for (int cell : cells) driver->Tap(fmt::format("frmPlay/lstMap/{}", cell));
   }
-  std::string Status() const { return driver->Get("txtEditorState").Text(); }
+  std::string Status() const { return driver->Get("txtEditorState/title").Text(); }
 };
 
 TEST_F(MazeDashEditorApp, DrawnLevelIsSolvedSavedGatheredAndWon) {

@@ -101,7 +101,7 @@ void MazeDashEditorWindow::OnConfirmClick() {
 }
 
 void MazeDashEditorWindow::RefreshView() {
-  _frmMazeDashEditor->txtEditorState->SetText(_editor.Status());
+  _frmMazeDashEditor->txtEditorState->SetTitle(_editor.Status());
   const MazeDashLevelData* level = _editor.Level();
   if (!level) return;
   _frmMazeDashEditor->txtCurrLevel->SetText(LevelKey(level->mode, level->level));
