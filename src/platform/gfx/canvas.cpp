@@ -121,15 +121,10 @@ class Canvas::Painter {
   }
 
   void PaintStretched(const Picture& picture, const Rect& rect, float opacity) {
-    cairo_t* context = Begin(rect);
-    const Transform toPixels = state.transform * Stretch({{}, picture.Size()}, rect);
-    if (!context || !toPixels.Inverse()) return;
-    const cairo_matrix_t matrix = ToMatrix(toPixels);
-    cairo_set_matrix(context, &matrix);
-    cairo_set_source_surface(context, SurfaceOn(picture).get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(context, opacity);
-    SetSource(context, Color::CLEAR);
+    const auto toPicture = (state.transform * Stretch({{}, picture.Size()}, rect)).Inverse();
+    if (!toPicture) return;
+    const PixelBox area = Touch(PixelBox::Around(state.transform.Bounds(rect).Grown(1)));
+    BlendTransformed(Target(), area, picture, *toPicture, opacity);
   }
 
   void DrawOn(Sheet& sheet, PixelBox clip, const std::function<void()>& draw) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace cabinet::gfx {
 namespace {
@@ -50,6 +51,49 @@ Pixel Premultiplied(Color color) {
   } else {
     for (int x = 0; x < count; ++x) below[x] = Over(Scaled(above[x], weight), below[x]);
   }
+}
+
+/// From `a` to `b` as the weight goes from 0 to 256.
+Pixel Mix(Pixel a, Pixel b, unsigned weight) {
+  constexpr Pixel EVEN = 0x00FF00FF;
+  const Pixel even = (a & EVEN) * (256 - weight) + (b & EVEN) * weight;
+  const Pixel odd = (a >> 8 & EVEN) * (256 - weight) + (b >> 8 & EVEN) * weight;
+  return (even >> 8 & EVEN) | (odd & ~EVEN);
+}
+
+/// Samples a picture, which is clear all round, at evenly spaced places given in 65,536ths of a
+/// pixel. It has no branches, so that eight samples are taken at a time.
+[[gnu::target_clones("avx2", "default")]] void SampleSpan(Pixel* __restrict samples, int count,
+                                                          const Pixel* __restrict pixels,
+                                                          IVec2 size, IVec2 start, IVec2 step) {
+  const auto at = [=](int x, int y) {
+    const int column = std::min(std::max(x, 0), size.x - 1);
+    const int line = std::min(std::max(y, 0), size.y - 1);
+    return pixels[line * size.x + column] & -Pixel((column == x) & (line == y));
+  };
+  for (int i = 0; i < count; ++i) {
+    const int u = start.x + i * step.x, v = start.y + i * step.y;
+    const int x = u >> 16, y = v >> 16;
+    const unsigned across = u >> 8 & 255, down = v >> 8 & 255;
+    samples[i] =
+        Mix(Mix(at(x, y), at(x + 1, y), across), Mix(at(x, y + 1), at(x + 1, y + 1), across), down);
+  }
+}
+
+/// The steps, from 0 up to `count`, at which a walk is within a pixel of a picture of that size.
+std::pair<int, int> StepsInside(Vec2 start, Vec2 step, IVec2 size, int count) {
+  float first = 0, last = static_cast<float>(count);
+  for (int axis : {0, 1}) {
+    const float near = -1 - start[axis], far = static_cast<float>(size[axis]) - start[axis];
+    if (step[axis] != 0) {
+      first = std::max(first, std::min(near / step[axis], far / step[axis]));
+      last = std::min(last, std::max(near / step[axis], far / step[axis]));
+    } else if (!(near < 0 && far > 0)) {
+      return {};
+    }
+  }
+  if (!(first < last)) return {};
+  return {std::ceil(first), std::ceil(last)};
 }
 
 }  // namespace
@@ -122,6 +166,24 @@ void Blend(Picture& target, PixelBox area, const Picture& source, IVec2 at, floa
   for (int y = area.min.y; y < area.max.y; ++y) {
     BlendSpan(target.Row(y) + area.min.x, source.Row(y - at.y) + (area.min.x - at.x), area.Size().x,
               Weight(opacity));
+  }
+}
+
+void BlendTransformed(Picture& target, PixelBox area, const Picture& source,
+                      const Transform& toSource, float opacity) {
+  const auto toFixed = [](Vec2 v) { return IVec2(glm::clamp(v, -8192.f, 8192.f) * 65536.f); };
+  if (area.IsEmpty()) return;
+  std::vector<Pixel> samples(area.Size().x);
+  for (int y = area.min.y; y < area.max.y; ++y) {
+    // A pixel's colour is that of its centre.
+    const Vec2 start = toSource(Vec2(area.min.x, y) + 0.5f) - 0.5f;
+    const auto [first, last] = StepsInside(start, toSource.xAxis, source.Size(), area.Size().x);
+    if (first >= last || !std::isfinite(start.x + start.y)) continue;
+
+    SampleSpan(samples.data(), last - first, source.Row(0), source.Size(),
+               toFixed(start + toSource.xAxis * static_cast<float>(first)),
+               toFixed(toSource.xAxis));
+    BlendSpan(target.Row(y) + area.min.x + first, samples.data(), last - first, Weight(opacity));
   }
 }
 

@@ -4,6 +4,7 @@
 // faster than through a general rasteriser. Only this folder includes it.
 
 #include "platform/gfx/picture.h"
+#include "platform/gfx/transform.h"
 
 namespace cabinet::gfx {
 
@@ -42,6 +43,10 @@ void PaintRoundedBox(Picture& target, PixelBox area, PixelBox box, float radius,
 
 /// Lays `source`, with its corner at `at`, over the target.
 void Blend(Picture& target, PixelBox area, const Picture& source, IVec2 at, float opacity);
+
+/// The same for a source that is turned or stretched, which it samples bilinearly.
+void BlendTransformed(Picture& target, PixelBox area, const Picture& source,
+                      const Transform& toSource, float opacity);
 
 /// Keeps of the picture only what the mask covers or, when reversed, does not cover.
 void ApplyMask(Picture& picture, PixelBox area, const Picture& mask, bool reversed);
