@@ -10,7 +10,7 @@ namespace cabinet::levels {
 namespace {
 
 struct Arguments {
-  std::string assets = CABINET_ASSETS;
+  std::string assets = engine::Resources::inst().Root();
   std::string game;
   std::string path;
   VerifyOptions verify{.jobs = static_cast<int>(std::thread::hardware_concurrency())};

@@ -43,13 +43,19 @@ std::vector<Pass> Wander(const Figure& figure, const std::vector<std::vector<Pas
   }
 }
 
+/// Whether a player could tell which point turns a dynamic arrow on the link: one end, and one only,
+/// is yellow. A point cannot show that and be a twin as well.
+bool CanBeDynamic(const Figure& figure, const Link& link) {
+  return link.passes == 1 && figure.After(link.a) == link.a &&
+         std::ranges::none_of(figure.links, [&](const Link& other) {
+           return other.arrow == Arrow::DYNAMIC && (other.a == link.b || other.b == link.a);
+         });
+}
+
 /// Whether the trail only ever goes the way that an arrow listed on the link would point.
 bool TrailObeys(const Figure& figure, int link, Arrow arrow) {
+  if (arrow == Arrow::DYNAMIC && !CanBeDynamic(figure, figure.links[link])) return false;
   const int trigger = figure.links[link].a;
-  if (arrow == Arrow::DYNAMIC &&
-      (figure.links[link].passes > 1 || figure.After(trigger) != trigger)) {
-    return false;
-  }
   bool isTurned = false;
   for (Pass pass : figure.trail) {
     if (pass.link == link && pass.isReverse != isTurned) return false;

@@ -2,6 +2,7 @@
 #include "games/lines/weave/rules/grid_layout.h"
 #include "games/lines/weave/rules/weave_geometry.h"
 #include "games/weave/weave_maker.h"
+#include "games/weave/weave_player.h"
 #include "levels/symmetry.h"
 
 namespace cabinet::weave {

@@ -26,7 +26,7 @@ geo::Point CurveShape::TangentAt(double t) const {
   return std::get<geo::Segment>(_form).Delta();
 }
 
-CurveShape::Nearest CurveShape::NearestTo(geo::Point point) const {
+CurveShape::Nearest CurveShape::GetDistanceSquared(geo::Point point) const {
   if (const auto* segment = std::get_if<geo::Segment>(&_form)) {
     const double t = segment->NearestParameter(point);
     return {geo::DistanceSquared(point, segment->PointAt(t)), t};

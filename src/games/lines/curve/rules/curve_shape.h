@@ -23,7 +23,7 @@ class CurveShape {
   geo::Point TangentAt(double t) const;
   /// Exact for a segment, and the nearest sample of a Bezier curve. One too short to have samples
   /// is as far away as can be.
-  Nearest NearestTo(geo::Point point) const;
+  Nearest GetDistanceSquared(geo::Point point) const;
 
  private:
   std::variant<geo::Segment, geo::Bezier> _form;

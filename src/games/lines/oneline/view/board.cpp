@@ -49,7 +49,7 @@ Board::Point& Board::GetUIPoint(int index) const {
 
 Vec2 Board::PlaceOf(int index) const { return ToBoard(*_path.dicPointPos.Find(index)); }
 
-void Board::ShowMovingLine(std::optional<Vec2> finger) {
+void Board::UpdateMovingLine(std::optional<Vec2> finger) {
   const auto current = _stroke.Current();
   _movingLine->SetVisible(finger && current);
   if (finger && current) lines::Stretch(*_movingLine, PlaceOf(*current), *finger);
@@ -60,10 +60,14 @@ void Board::Refresh() {
   const std::vector<int>& passed = _stroke.Points();
   for (Point* point : _lstPoint) {
     point->SetFirstPoint(!passed.empty() && passed.front() == point->ptIndex());
-    point->UpdateTipState(_stroke.NextTipStep());
   }
+  RefreshTipPointColor();
   RefreshPassLines();
   RefreshMarker();
+}
+
+void Board::RefreshTipPointColor() {
+  for (Point* point : _lstPoint) point->UpdateTipState(_stroke.NextTipStep());
 }
 
 void Board::RefreshPassLines() {
@@ -97,7 +101,7 @@ void Board::OnReset() {
 }
 
 void Board::OnComplete() {
-  ShowMovingLine(std::nullopt);
+  UpdateMovingLine(std::nullopt);
   for (Point* point : _lstPoint) point->jiesu->Play();
   _beginEffect->tiao->Play();
 }

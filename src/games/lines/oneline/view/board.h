@@ -26,13 +26,14 @@ class Board : public Tracked {
   Point& GetUIPoint(int index) const;
 
   /// Draws a line from the current point to the finger, in board units; without one, hides it.
-  void ShowMovingLine(std::optional<Vec2> finger);
+  void UpdateMovingLine(std::optional<Vec2> finger);
 
  private:
   Vec2 PlaceOf(int index) const;
   void DrawEdges();
 
   void Refresh();
+  void RefreshTipPointColor();
   void RefreshPassLines();
   void RefreshMarker();
   void OnArrive(int index);

@@ -110,12 +110,12 @@ void PlayWindow::OnTouchMove(const tk::TouchEvent& touch) {
   if (const auto* point = Enclosing<Board::Point>(tk::Stage::inst().HitTest(touch.position))) {
     _stroke->TryPassPoint(point->ptIndex());
   }
-  if (!_stroke->IsComplete()) _board->ShowMovingLine(finger);
+  if (!_stroke->IsComplete()) _board->UpdateMovingLine(finger);
 }
 
 void PlayWindow::OnTouchEnd() {
   _isTouch = false;
-  _board->ShowMovingLine(std::nullopt);
+  _board->UpdateMovingLine(std::nullopt);
   _stroke->Lift();
 }
 
