@@ -9,8 +9,8 @@ namespace {
 
 using Draws = std::vector<OneLineCurveModel::Draw>;
 
-/// A road from (0,0) over (2,0) to (4,0), whose second half is one-way, a spur from its start down to
-/// (0,-2), and a double arch over its first half.
+/// A road from (0,0) over (2,0) to (4,0), whose second half is one-way, a spur from its start down
+/// to (0,-2), and a double arch over its first half.
 class CurveRules : public testing::Test {
  protected:
   CurveRules() {
@@ -35,8 +35,12 @@ class CurveRules : public testing::Test {
 TEST_F(CurveRules, ABadTextIsLoggedAndRefused) {
   const std::string good = WriteCurveLevel(model.levelData);
   ASSERT_EQ(WriteCurveLevel(ParseCurveLevel(good).value()), good);
-  for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
-           {"]}", "]"}, {"4.0", "4e9"}, {"controlPoint2", "other"}, {":3,", ":4,"}, {":3,", ":-1,"}}) {
+  for (const auto& [from, to] :
+       std::vector<std::pair<const char*, const char*>>{{"]}", "]"},
+                                                        {"4.0", "4e9"},
+                                                        {"controlPoint2", "other"},
+                                                        {":3,", ":4,"},
+                                                        {":3,", ":-1,"}}) {
     test::LogCapture log;
     EXPECT_FALSE(ParseCurveLevel(ReplaceAll(good, from, to))) << from << " as " << to;
     EXPECT_EQ(log.problems.size(), 1u);
@@ -49,17 +53,17 @@ TEST_F(CurveRules, AFingerDrawsTheCurveThatItFollows) {
     std::vector<Vec2> finger;
     Draws drawn;
   };
-  for (const auto& [name, finger, drawn] : std::vector<Case>{
-           {"from half a unit away", {{-0.5, 0}, {1.7, 0}}, {{0, false}}},
-           {"from further", {{-0.51, 0}, {1.7, 0}}, {}},
-           {"not far enough", {{0, 0}, {1.5, 0}}, {}},
-           {"two in one move", {{0, 0}, {1, 0}, {4, 0}}, {{0, false}, {1, false}}},
-           {"against the arrow", {{4, 0}, {3, 0}, {2, 0}}, {}},
-           {"changing its mind early", {{0, 0}, {0.3, 0}, {0, -2}}, {{2, true}}},
-           {"changing its mind late", {{0, 0}, {0.5, 0}, {0, -2}}, {}},
-           {"the arch there, back and again",
-            {{0, 0}, {1, 1.5}, {2, 0}, {1, 1.5}, {0, 0}, {1, 1.5}},
-            {{3, false}, {3, true}}}}) {
+  for (const auto& [name, finger, drawn] :
+       std::vector<Case>{{"from half a unit away", {{-0.5, 0}, {1.7, 0}}, {{0, false}}},
+                         {"from further", {{-0.51, 0}, {1.7, 0}}, {}},
+                         {"not far enough", {{0, 0}, {1.5, 0}}, {}},
+                         {"two in one move", {{0, 0}, {1, 0}, {4, 0}}, {{0, false}, {1, false}}},
+                         {"against the arrow", {{4, 0}, {3, 0}, {2, 0}}, {}},
+                         {"changing its mind early", {{0, 0}, {0.3, 0}, {0, -2}}, {{2, true}}},
+                         {"changing its mind late", {{0, 0}, {0.5, 0}, {0, -2}}, {}},
+                         {"the arch there, back and again",
+                          {{0, 0}, {1, 1.5}, {2, 0}, {1, 1.5}, {0, 0}, {1, 1.5}},
+                          {{3, false}, {3, true}}}}) {
     model.Init();
     Drag(finger);
     EXPECT_EQ(model.lstDrawModel, drawn) << name;
@@ -95,7 +99,8 @@ TEST_F(CurveRules, TheColourNeverRepeats) {
   for (int i = 0; i < 40; ++i) {
     const int before = model.mainColor();
     model.RandomMainColor();
-    ASSERT_THAT(model.mainColor(), testing::AllOf(testing::Ne(before), testing::Ge(0), testing::Lt(5)));
+    ASSERT_THAT(model.mainColor(),
+                testing::AllOf(testing::Ne(before), testing::Ge(0), testing::Lt(5)));
   }
 }
 

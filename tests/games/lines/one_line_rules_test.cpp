@@ -30,7 +30,8 @@ struct Game : Tracked {
   /// Gives whether every move was allowed.
   bool Draw(const Points& points) {
     stroke.Begin(points[0]);
-    return std::all_of(points.begin() + 1, points.end(), [&](int p) { return stroke.TryPassPoint(p); });
+    return std::all_of(points.begin() + 1, points.end(),
+                       [&](int p) { return stroke.TryPassPoint(p); });
   }
 
   OneLineModel model;
@@ -69,9 +70,17 @@ TEST(OneLineFormat, ABadTextIsLoggedAndChangesNothing) {
       {"index": 1, "x": 1.0, "y": 0.0, "z": 0.0, "link": "5", "doubleLink": "", "arrowLink": ""}]})";
   PathData data;
   ASSERT_TRUE(data.ParseFromJson(good));
-  for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
-           {"]}", "]"}, {"1.0", "1"}, {"1.0", "1.0e9"}, {"\"5\"", "\"9\""}, {"\"5\"", "\"5,\""},
-           {"5,1", ""}, {"5,1", "5,2"}, {"[]", "[5]"}, {"\"index\": 1", "\"index\": 5"}, {"\"link\"", "\"x2\""}}) {
+  for (const auto& [from, to] :
+       std::vector<std::pair<const char*, const char*>>{{"]}", "]"},
+                                                        {"1.0", "1"},
+                                                        {"1.0", "1.0e9"},
+                                                        {"\"5\"", "\"9\""},
+                                                        {"\"5\"", "\"5,\""},
+                                                        {"5,1", ""},
+                                                        {"5,1", "5,2"},
+                                                        {"[]", "[5]"},
+                                                        {"\"index\": 1", "\"index\": 5"},
+                                                        {"\"link\"", "\"x2\""}}) {
     test::LogCapture log;
     EXPECT_FALSE(data.ParseFromJson(ReplaceAll(good, from, to))) << from << " as " << to;
     EXPECT_EQ(log.problems.size(), 1u);
@@ -89,7 +98,8 @@ TEST(OneLineFormat, ABadTextIsLoggedAndChangesNothing) {
 TEST(OneLinePathTool, FindsTheShortestWayRatherThanTheFewestEdges) {
   const PathData data = Figure({{0, 1, 2, 3}, {0, 7, 3}});
   EXPECT_THAT(PathTool::FindPath(data, 3, 0), ElementsAre(3, 2, 1, 0));
-  EXPECT_THAT(PathTool::FindPath(data, Vec2(1, 0), Vec2(9, -9)), ElementsAre(Vec3(0), Vec3(6, -2, 0)));
+  EXPECT_THAT(PathTool::FindPath(data, Vec2(1, 0), Vec2(9, -9)),
+              ElementsAre(Vec3(0), Vec3(6, -2, 0)));
   test::LogCapture log;
   EXPECT_THAT(PathTool::FindPath(data, 0, 5), ElementsAre());
   EXPECT_THAT(log.problems, ElementsAre("unfind path!"));
@@ -102,17 +112,17 @@ TEST(OneLineStroke, EachKindOfEdgeAllowsItsOwnPasses) {
     int thenRefused;
   };
   // The edge under test is listed from 0 to 1, and two detours lead round it.
-  for (const auto& [link, allowed, thenRefused] : std::vector<Case>{
-           {&PathData::LinkPoint, {1, 0}, 1},
-           {&PathData::DoubleLinkPoint, {0, 1, 0}, 1},
-           {&PathData::ArrowLinkPoint, {1}, 0},
-           {&PathData::ArrowLinkPoint, {0, 1, 4, 0}, 1},
-           {&PathData::DoubleArrowLinkPoint, {0, 1}, 0},
-           {&PathData::DoubleArrowLinkPoint, {0, 1, 4, 0, 1, 5, 0}, 1},
-           {&PathData::DynamicArrowLinkPoint, {0, 1, 4, 0}, 1},
-           {&PathData::DynamicArrowLinkPoint, {4, 0}, 1},
-           {&PathData::DynamicArrowLinkPoint, {4, 0, 5, 1, 0}, 1},
-           {&PathData::DynamicArrowLinkPoint, {4, 0, 5, 1, 6, 0, 1}, 0}}) {
+  for (const auto& [link, allowed, thenRefused] :
+       std::vector<Case>{{&PathData::LinkPoint, {1, 0}, 1},
+                         {&PathData::DoubleLinkPoint, {0, 1, 0}, 1},
+                         {&PathData::ArrowLinkPoint, {1}, 0},
+                         {&PathData::ArrowLinkPoint, {0, 1, 4, 0}, 1},
+                         {&PathData::DoubleArrowLinkPoint, {0, 1}, 0},
+                         {&PathData::DoubleArrowLinkPoint, {0, 1, 4, 0, 1, 5, 0}, 1},
+                         {&PathData::DynamicArrowLinkPoint, {0, 1, 4, 0}, 1},
+                         {&PathData::DynamicArrowLinkPoint, {4, 0}, 1},
+                         {&PathData::DynamicArrowLinkPoint, {4, 0, 5, 1, 0}, 1},
+                         {&PathData::DynamicArrowLinkPoint, {4, 0, 5, 1, 6, 0, 1}, 0}}) {
     SCOPED_TRACE(testing::PrintToString(allowed));
     PathData data = Figure({{0, 4, 1, 5, 0, 6, 1}});
     (data.*link)(0, 1);

@@ -12,7 +12,10 @@
 #include "lobby/reward/seven_reward_tool.h"
 #include "lobby/roulette/roulette_model.h"
 #include "platform/host/audio.h"
+#include "platform/toolkit/list.h"
 #include "progress/char_model.h"
+#include "progress/lobby_model.h"
+#include "progress/lobby_utils.h"
 #include "support/app_test.h"
 #include "ui/window_manager.h"
 
@@ -59,6 +62,24 @@ TEST_F(LineGames, EachIsWonOnceAndLeftByBackAndHome) {
     EXPECT_EQ(TipsCharged(), 0);
     driver->Wait(1.3f);
     EXPECT_TRUE(WindowManager::IsOpened(WindowId::FINISH));
+  }
+}
+
+TEST_F(LineGames, EachIsReachedFromItsLobbyCard) {
+  for (GameName game : {ONE_LINE, WEAVE_LINE, ONE_LINE_CURVE}) {
+    SCOPED_TRACE(EnumName(game));
+    LobbyModel::inst().SaveUnlockState(game, UnlockState::UNLOCK);
+    WindowManager::CloseAllWindow();
+    LobbyUtils::OpenLobby();
+    const auto& order = LobbyModel::inst().arrGameShowOrder;
+    const int card = static_cast<int>(std::ranges::find(order, game) - order.begin());
+    driver->Get<tk::List>("lstGames").ScrollToView(card);
+    driver->Wait(1);
+    // A game that was never played starts at once.
+    driver->Tap(Format("lstGames/{0}", card));
+    driver->Wait(1);
+    EXPECT_EQ(GameSltInfo::inst(), (GameSltInfo{game, EASY, 1}));
+    levels::Solve(*driver);
   }
 }
 
@@ -146,7 +167,8 @@ class WeavePlay : public LineGames {
     return frame.LocalToGlobal(weave::GridLayout{frame.Size()}.At(place));
   }
   void Drag(const weave::Move& move) {
-    driver->Drag({At(move.line.Segment().PointAt(0.5)), At(weave::GetPointColumnAndLine(move.point))});
+    driver->Drag(
+        {At(move.line.Segment().PointAt(0.5)), At(weave::GetPointColumnAndLine(move.point))});
   }
   /// The square of 1_2, with corners 6, 8, 18 and 16, and no move forced.
   void JoinFreeSquare() {

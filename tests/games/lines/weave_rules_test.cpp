@@ -19,9 +19,14 @@ TEST(WeaveFormat, ABadTextIsLoggedAndRefused) {
   const std::string good =
       R"({"levelMode": 1, "lstGoalLine": [[0, 7]], "lstInitLine": [[0, 4]], "lstTips": [[0, 4, 7]]})";
   ASSERT_TRUE(ParseWeaveLevel(good));
-  for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
-           {"}", ""}, {": 1", ": 3"}, {"[[0, 7]]", "[]"}, {"[0, 7]", "[0, 25]"},
-           {"[0, 4]", "[-1, 4]"}, {"[0, 4]", "[4, 4]"}, {"4, 7", "4"}}) {
+  for (const auto& [from, to] :
+       std::vector<std::pair<const char*, const char*>>{{"}", ""},
+                                                        {": 1", ": 3"},
+                                                        {"[[0, 7]]", "[]"},
+                                                        {"[0, 7]", "[0, 25]"},
+                                                        {"[0, 4]", "[-1, 4]"},
+                                                        {"[0, 4]", "[4, 4]"},
+                                                        {"4, 7", "4"}}) {
     test::LogCapture log;
     EXPECT_FALSE(ParseWeaveLevel(ReplaceAll(good, from, to))) << from << " as " << to;
     EXPECT_EQ(log.problems.size(), 1u);
@@ -37,14 +42,14 @@ TEST(WeaveModel, AMoveMayTouchButNeverCross) {
     std::vector<geo::Point> marks;
   };
   const Lines start{{21, 23}, {11, 13}, {1, 2}};
-  for (const auto& [name, point, result, marks] : std::vector<Case>{
-           {"free", 17, {{21, 17}, {23, 17}, {11, 13}, {1, 2}}},
-           {"onto itself", 22, {{21, 22}, {23, 22}, {11, 13}, {1, 2}}},
-           {"onto another", 12, {{21, 12}, {23, 12}, {11, 12}, {12, 13}, {1, 2}}},
-           {"through a vertex", 5, {{21, 5}, {23, 11}, {11, 5}, {11, 13}, {1, 2}}},
-           {"onto its own end", 21},
-           {"across another", 2, {}, {{1.5, 2}, {2.5, 2}}},
-           {"back over itself", 24, {}, {{3.5, 4}}}}) {
+  for (const auto& [name, point, result, marks] :
+       std::vector<Case>{{"free", 17, {{21, 17}, {23, 17}, {11, 13}, {1, 2}}},
+                         {"onto itself", 22, {{21, 22}, {23, 22}, {11, 13}, {1, 2}}},
+                         {"onto another", 12, {{21, 12}, {23, 12}, {11, 12}, {12, 13}, {1, 2}}},
+                         {"through a vertex", 5, {{21, 5}, {23, 11}, {11, 5}, {11, 13}, {1, 2}}},
+                         {"onto its own end", 21},
+                         {"across another", 2, {}, {{1.5, 2}, {2.5, 2}}},
+                         {"back over itself", 24, {}, {{3.5, 4}}}}) {
     SCOPED_TRACE(name);
     WeaveLineModel model = FreeModel({.lstInitLine = start});
     std::vector<geo::Point> found;
@@ -71,9 +76,11 @@ TEST(WeaveModel, TheGoalIsMatchedAsAPictureWithNothingExtra) {
 }
 
 TEST(WeaveModel, ACopyMirrorsEveryMoveAndBlocksNone) {
-  WeaveLineModel model = FreeModel({.levelMode = WeaveLineLevelMode::COPY, .lstInitLine = {{5, 9}}});
+  WeaveLineModel model =
+      FreeModel({.levelMode = WeaveLineLevelMode::COPY, .lstInitLine = {{5, 9}}});
   ASSERT_TRUE(TryMove(model, {{5, 9}, 22}));
-  EXPECT_THAT(model.AllLines(), testing::ElementsAreArray(Lines{{5, 22}, {9, 22}, {15, 2}, {19, 2}}));
+  EXPECT_THAT(model.AllLines(),
+              testing::ElementsAreArray(Lines{{5, 22}, {9, 22}, {15, 2}, {19, 2}}));
   model.Reset(false);
   EXPECT_EQ(model.AllLines(), (Lines{{5, 9}, {15, 19}}));
 

@@ -43,8 +43,24 @@ std::vector<Pass> Wander(const Figure& figure, const std::vector<std::vector<Pas
   }
 }
 
-/// Whether a player could tell which point turns a dynamic arrow on the link: one end, and one only,
-/// is yellow. A point cannot show that and be a twin as well.
+/// Whether no other link runs under where an arrow is drawn, at or just before the link's middle.
+bool HasRoomForArrow(const Figure& figure, const Link& link) {
+  constexpr double ROOM = 0.25;
+  constexpr int PIECES = 8;
+  const geo::Bezier own = ArcOf(figure.points, link);
+  return std::ranges::none_of(figure.links, [&](const Link& other) {
+    const geo::Bezier arc = ArcOf(figure.points, other);
+    for (double i = 0; i < PIECES && other != link; ++i) {
+      const geo::Segment piece{arc.PointAt(i / PIECES), arc.PointAt((i + 1) / PIECES)};
+      if (std::min(piece.Distance(own.PointAt(0.42)), piece.Distance(own.PointAt(0.5))) < ROOM)
+        return true;
+    }
+    return false;
+  });
+}
+
+/// Whether a player could tell which point turns a dynamic arrow on the link: one end, and one
+/// only, is yellow. A point cannot show that and be a twin as well.
 bool CanBeDynamic(const Figure& figure, const Link& link) {
   return link.passes == 1 && figure.After(link.a) == link.a &&
          std::ranges::none_of(figure.links, [&](const Link& other) {
@@ -155,7 +171,7 @@ int AddArrows(Figure& figure, Arrow arrow, int count, Random& random) {
     if (added == count || figure.links[link].arrow != Arrow::NONE) continue;
     if (random.Chance(0.5)) figure.Reverse(link);
     if (!TrailObeys(figure, link, arrow)) figure.Reverse(link);
-    if (!TrailObeys(figure, link, arrow)) continue;
+    if (!TrailObeys(figure, link, arrow) || !HasRoomForArrow(figure, figure.links[link])) continue;
     figure.links[link].arrow = arrow;
     ++added;
   }

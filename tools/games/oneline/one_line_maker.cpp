@@ -136,7 +136,7 @@ void MakeExtended(levels::Campaign& campaign, Composer& composer) {
                                             .arrows = {0, 5},
                                             .doubles = {0, 1},
                                             .dynamicArrows = {2, 4},
-                                            .twinChance = 0.8});
+                                            .twinChance = 0.96});
 }
 
 }  // namespace

@@ -45,16 +45,13 @@ Json WriteCurve(const OneLineCurveCurveData& curve) {
 
 std::optional<OneLineCurveLevelData> ParseCurveLevel(std::string_view text) {
   return ReadJson(text, "@OneLineCurveManager bad level", [](const Json& json) {
-    OneLineCurveLevelData level;
-    for (const Json& curve : json["lstCurve"].Items()) level.lstCurve.push_back(ReadCurve(curve));
+    OneLineCurveLevelData level{.lstCurve = json["lstCurve"].AsList(ReadCurve)};
     Require(!level.lstCurve.empty(), "the figure is empty");
-    if (!json.Find("lstTip")) return level;
-
-    for (const Json& tip : json["lstTip"].Items()) {
+    level.lstTip = json.GetList("lstTip", [&](const Json& tip) {
       const int index = tip.Get<int>("curveIndex");
       Require(index >= 0 && index < std::ssize(level.lstCurve), "no curve {}", index);
-      level.lstTip.push_back({index, tip.Get("isReverse", false)});
-    }
+      return OneLineCurveTipData{index, tip.Get("isReverse", false)};
+    });
     return level;
   });
 }

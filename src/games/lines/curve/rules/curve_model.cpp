@@ -92,7 +92,8 @@ auto OneLineCurveModel::GetDrawingCurve(Vec2 touchPos) const -> std::optional<Dr
   std::optional<Drawing> best;
   double bestDistance = std::numeric_limits<double>::max();
   for (Draw draw : Candidates()) {
-    const auto [distanceSquared, t] = lstCurveModel[draw.curveIndex].curve.GetDistanceSquared(touchPos);
+    const auto [distanceSquared, t] =
+        lstCurveModel[draw.curveIndex].curve.GetDistanceSquared(touchPos);
     if (distanceSquared >= bestDistance) continue;
     best = {draw, t};
     bestDistance = distanceSquared;
