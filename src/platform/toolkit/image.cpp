@@ -5,10 +5,10 @@
 #include "platform/base/data_error.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
-#include "platform/base/strings.h"
 #include "platform/engine/resources.h"
 #include "platform/gfx/art.h"
 #include "platform/gfx/canvas.h"
+#include "platform/toolkit/packages.h"
 #include "platform/toolkit/property.h"
 
 namespace cabinet::tk {
@@ -22,7 +22,7 @@ std::shared_ptr<const gfx::Art> LoadArt(const std::string& url) {
   if (url.empty()) return nullptr;
   const auto [entry, isNew] = Instance<ArtByUrl>().loaded.try_emplace(url);
   if (!isNew) return entry->second;
-  const std::string path = ReplaceAll(ReplaceAll(url, "ui://", "UI/"), "#", "/");
+  const std::string path = Packages::inst().ResourcePath(url);
   if (const auto file = PathInside(engine::Resources::inst().Root(), path + ".svg")) {
     entry->second = gfx::Art::Load(*file);
   } else {

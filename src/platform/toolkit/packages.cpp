@@ -4,6 +4,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/engine/resources.h"
 #include "platform/gfx/palette.h"
 #include "platform/toolkit/builder.h"
@@ -85,6 +86,14 @@ std::shared_ptr<const PackageItem> Packages::Find(std::string_view url) {
     item = std::make_shared<PackageItem>(packageName, name, std::move(*xml));
   }
   return item;
+}
+
+std::string Packages::ResourcePath(std::string_view url) const {
+  if (!url.starts_with(SCHEME)) return ReplaceAll(url, "#", "/");
+  url.remove_prefix(SCHEME.size());
+  const auto added = _packages.find(url.substr(0, url.find('/')));
+  if (added == _packages.end()) return fmt::format("UI/{}", url);
+  return fmt::format("{}{}", added->second.path, url.substr(added->first.size()));
 }
 
 Component* Packages::CreateObject(std::string_view url) {

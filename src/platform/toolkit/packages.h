@@ -40,6 +40,10 @@ class Packages : public Singleton<Packages> {
   /// Null, after logging why, when "ui://Package/Name" is missing or malformed.
   std::shared_ptr<const PackageItem> Find(std::string_view url);
 
+  /// The resource path of what an address names. One that is no "ui://" address is such a path,
+  /// in which "#" parts a folder from a name.
+  std::string ResourcePath(std::string_view url) const;
+
   /// Has the component at `T::URL` made as a `T` from now on.
   template <std::derived_from<Component> T>
   void Register() {

@@ -1,8 +1,5 @@
 #include "platform/toolkit/button.h"
-#include "platform/toolkit/graph.h"
-#include "platform/toolkit/list.h"
 #include "platform/toolkit/markup.h"
-#include "platform/toolkit/progress_bar.h"
 #include "platform/toolkit/text_field.h"
 #include "toolkit_test.h"
 
@@ -103,48 +100,6 @@ TEST_F(Toolkit, MarkupColoursTextAndLeavesOtherBracketsAlone) {
   EXPECT_EQ(spans[0].text + spans[1].text + spans[2].text, "a<b&[x]cd[");
   EXPECT_EQ(spans[1].color, Color::Rgb(0xFF0000));
   EXPECT_FALSE(spans[2].color);
-}
-
-TEST_F(Toolkit, EveryWidgetOfTheGalleryAnswersTheFinger) {
-  Component* sheet = Root::inst().AddChild(Packages::inst().CreateObject("ui://Gallery/Sheet"));
-  const auto button = [&](const char* name) { return sheet->FindChild<Button>(name); };
-
-  for (const char* name : {"tabTwo", "toggle", "disabled"}) Tap(button(name));
-  EXPECT_EQ(sheet->FindController("ctrlTab")->Page(), "TWO");
-  EXPECT_FALSE(button("tabOne")->IsSelected());
-  EXPECT_TRUE(button("toggle")->IsSelected());
-
-  Tap(sheet->FindChild("slider"));
-  EXPECT_NEAR(sheet->FindChild<Slider>("slider")->Value(), 50, 0.01);
-
-  auto* combo = sheet->FindChild<ComboBox>("combo");
-  combo->SetItems({"Easy", "Hard"});
-  Tap(combo);
-  Tap(combo->GlobalBox().Center() + Vec2(0, 160));
-  EXPECT_EQ(combo->Title(), "Hard");
-
-  Tap(sheet->FindChild("input"));
-  Stage::inst().TypeText("5é");
-  Stage::inst().PressBackspace();
-  EXPECT_EQ(sheet->FindChild("input")->Text(), "5");
-
-  auto* list = sheet->FindChild<List>("list");
-  Tap(sheet->FindChild("scrollBar")->GlobalBox().Max() - 2.f);
-  Tap(list->ChildAt(29));
-  EXPECT_EQ(list->SelectedIndex(), 29);
-
-  for (const char* name : {"latin", "arabic", "thai", "cjk", "long"}) {
-    const auto* text = sheet->FindChild<TextField>(name);
-    EXPECT_FALSE(text->Layout().HasMissingGlyphs()) << name;
-    EXPECT_LE(text->Layout().Block().size.x, text->Width() + 0.5f) << name;
-  }
-  Wait(0.5f);
-  const gfx::Picture shot = Shot();
-  EXPECT_TRUE(log.problems.empty());
-  // To look at it: GALLERY_SHOT=gallery.png test-platform --gtest_filter='*Gallery*'
-  if (const char* file = std::getenv("GALLERY_SHOT")) {
-    EXPECT_TRUE(shot.SavePng(file));
-  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class Toolkit : public testing::Test {
                                 ui = _folder.Path() / "UI";
     std::filesystem::create_directories(ui / "Test");
     std::filesystem::copy(assets / "UI/Palette.xml", ui);
-    std::filesystem::copy(assets / "../tests/platform/toolkit/Gallery", ui / "Gallery");
+    std::filesystem::copy(assets / "../tests/support/Gallery", ui / "Gallery");
     engine::Resources::inst().SetRoot(_folder.Path());
   }
 
