@@ -16,7 +16,7 @@ class Game {
   explicit Game(const Rows& rows, AnswerStack answer = {})
       : model(Started(FromPicture(rows))), play(model) {
     model.levelData.staAnswer = std::move(answer);
-    play.Restart();
+    play.ResetHandle();
   }
 
   /// Swipes given as arrows.
@@ -30,7 +30,7 @@ class Game {
     play.TrackAnswer();
   }
   void Tip() {
-    play.StartTip();
+    play.TipHandle();
     while (const auto direction = play.NextTipMove()) Swipe(*direction);
   }
 

@@ -65,12 +65,12 @@ TEST(MoonieHints, EachShowsFiveSlidesAndGoesOnFromTheLast) {
   MoonieLevelData level = FromPicture({"o..", "##.", "...", ".##", "..#"});
   level.pathInfo = Rolled(level, Swipes{RIGHT, LEFT, RIGHT, DOWN, LEFT, DOWN, RIGHT});
   MooniePlay play(level);
-  EXPECT_EQ(Bumps(play.TakeHint()), (Swipes{RIGHT, LEFT, RIGHT, DOWN, LEFT}));
+  EXPECT_EQ(Bumps(play.HintDataFindPath()), (Swipes{RIGHT, LEFT, RIGHT, DOWN, LEFT}));
 
   play.Reset();
   play.RestoreHintPath();
   EXPECT_EQ(play.Ball(), (Cell{1, 3}));
-  const Replay rest = play.TakeHint();
+  const Replay rest = play.HintDataFindPath();
   // The turn before a last slide of one cell is taken without a bump.
   EXPECT_EQ(Bumps(rest), Swipes{RIGHT});
   for (const Replay::Move& move : rest.moves) play.MoveTo(move.cell);

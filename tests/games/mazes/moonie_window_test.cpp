@@ -91,10 +91,20 @@ TEST_F(MoonieApp, TipWithoutAnAnswerCostsNothingButTheSearchStillFindsTheWay) {
 
 TEST_F(MoonieApp, DeveloperCanStoreAnAnswerAndPassTheLevel) {
   PlayStairs(false);
-  const Path path = Rolled(Window().Play().Level(), {{RIGHT}});
-  Window().UpDateLevelData(path);
+  for (const char* arrow : {">", "v"}) {
+    Swipe(arrow);
+    Window().AddPath();
+  }
+  const Path path = Rolled(Window().Play().Level(), {{RIGHT, DOWN}});
+  Window().UpDateLevelData(Window().allPath);
   const auto text = EditorFiles::Read("Assets/Resources/bundle/Moonie/1_3.json");
   EXPECT_EQ(MoonieLevelData::FromJson(text.value()).value().pathInfo, path);
+
+  // Hints go by the new answer.
+  Swipe("<");
+  Window().ResetFindPath();
+  driver->Wait(1);
+  EXPECT_EQ(Ball(), path.back());
   engine::StartRoutine(&Window(), Window().PassLevel());
   ExpectWin();
 }
@@ -131,20 +141,20 @@ TEST_F(MoonieApp, LevelFromTheToolIsSolvedSavedGatheredAndWon) {
   };
   tap(Tool::FIELD_X, "5");
   tap(Tool::FIELD_Y, "5");
-  tap(Tool::CREATE_MAP_BTN);
-  tap(Tool::SET_PLAYER_BTN);
+  tap(Tool::CreateMapBtn);
+  tap(Tool::SetPlayerBtn);
   tap(tool->CellBox({1, 3}));
-  tap(Tool::FIND_PATH_BTN);
+  tap(Tool::FindPathBtn);
   EXPECT_EQ(tool->Draft().Status(), "不可过关卡");
   EXPECT_EQ(tool->Draft().Unreached(), (Cell{2, 2}));
 
-  tap(Tool::SET_PLAYER_BTN);
+  tap(Tool::SetPlayerBtn);
   // The first click only takes the mark away, and the ring cannot be changed.
   for (Cell cell : {Cell{2, 2}, {2, 2}, {0, 1}}) tap(tool->CellBox(cell));
-  tap(Tool::FIND_PATH_BTN);
+  tap(Tool::FindPathBtn);
   EXPECT_EQ(tool->Draft().Status(), "可过关卡");
   tap(Tool::LEVEL_NAME, "1_9");
-  tap(Tool::SAVE_LEVEL_BTN);
+  tap(Tool::SaveLevelBtn);
   EXPECT_EQ(tool->Draft().Status(), "保存成功");
 
   GatherAndRestart(GameName::MOONIE, "Moonie");

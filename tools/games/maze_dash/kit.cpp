@@ -52,9 +52,9 @@ class MazeDashKit : public levels::Kit {
     for (MazeDashDirection direction : model.levelData.staAnswer) Swipe(play, direction);
     Require(rules.IsGameEnd(), "its answer does not win");
 
-    play.Restart();
+    play.ResetHandle();
     while (play.CanTip()) {
-      play.StartTip();
+      play.TipHandle();
       while (const auto direction = play.NextTipMove()) Swipe(play, *direction);
       if (rules.IsGameEnd()) return;
     }

@@ -101,7 +101,7 @@ class MoonieKit : public levels::Kit {
     for (play.Reset(); play.HasHint();) {
       play.Reset();
       play.RestoreHintPath();
-      for (const Replay::Move& move : play.TakeHint().moves) play.MoveTo(move.cell);
+      for (const Replay::Move& move : play.HintDataFindPath().moves) play.MoveTo(move.cell);
     }
     Require(play.IsWon(), "hints do not win");
 

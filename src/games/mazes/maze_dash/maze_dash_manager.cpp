@@ -12,13 +12,10 @@
 namespace cabinet::maze_dash {
 
 void MazeDashManager::Init() {
-  UITool::LoadUIPackage(UIPackageName::COMMON);
-  UITool::LoadUIPackage(UIPackageName::MAZE_DASH);
+  LoadUI();
   if (!LoadLevelData()) return;
   LoadEffects();
-  WindowManager::Open(WindowId::MAZE_DASH);
-  MazeDashModelTool(MazeDashModel::inst()).BackUpModel();
-  Message::Send(MsgType::ENTER_GAME);
+  AllLoaded();
 }
 
 void MazeDashManager::Dispose() {
@@ -26,6 +23,11 @@ void MazeDashManager::Dispose() {
   WindowManager::Close(WindowId::MAZE_DASH);
   MazeDashModel::inst().Dispose();
   MazeDashAssetModel::inst().dicPrefabs.clear();
+}
+
+void MazeDashManager::LoadUI() {
+  UITool::LoadUIPackage(UIPackageName::COMMON);
+  UITool::LoadUIPackage(UIPackageName::MAZE_DASH);
 }
 
 bool MazeDashManager::LoadLevelData() {
@@ -50,6 +52,12 @@ void MazeDashManager::LoadEffects() {
   for (const auto& [id, kind] : MazeDashModel::inst().configData.dicItemData) {
     if (kind.disappearEffectType == EffectType::Partical) load(kind.disappearEffect);
   }
+}
+
+void MazeDashManager::AllLoaded() {
+  WindowManager::Open(WindowId::MAZE_DASH);
+  MazeDashModelTool(MazeDashModel::inst()).BackUpModel();
+  Message::Send(MsgType::ENTER_GAME);
 }
 
 }  // namespace cabinet::maze_dash

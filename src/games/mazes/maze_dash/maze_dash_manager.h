@@ -12,8 +12,11 @@ class MazeDashManager {
   void Dispose();
 
  private:
+  void LoadUI();
+  /// Reads the configuration too, and changes the model only when both can be played.
   bool LoadLevelData();
   void LoadEffects();
+  void AllLoaded();
 };
 
 }  // namespace cabinet::maze_dash

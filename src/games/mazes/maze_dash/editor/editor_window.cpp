@@ -13,7 +13,6 @@ namespace cabinet::maze_dash {
 namespace {
 
 using namespace UI::MazeDash;
-using enum EditorState;
 using UI::Common::UIEditorChoice;
 
 /// Adds an entry to a palette, with a small copy of a board piece on it.
@@ -48,6 +47,7 @@ void MazeDashEditorWindow::OnInit() {
        }});
   InitPalettes();
   InitControl();
+  RefreshView();
 }
 
 void MazeDashEditorWindow::InitPalettes() {
@@ -76,21 +76,19 @@ void MazeDashEditorWindow::InitControl() {
     list->onClickItem.Add({this, command});
     list->onClickItem.Add({this, refresh});
   };
-  const auto choose = [this](EditorState state) {
-    return [this, state](int index) { _editor.Choose(state, index); };
-  };
-  onItem(frame.lstMap, choose(SET_MAP));
-  onItem(frame.lstItem, choose(ADD_ITEM));
-  onItem(frame.lstPlayerColor, choose(SET_PLAYER_COLOR));
-  onItem(frame.lstPlayer, choose(SET_PLAYER));
-  onItem(_frmPlay->lstMap, [this](int cell) { _editor.ClickCell(cell); });
-  onClick(frame.btnConfirm, &MazeDashEditorWindow::OnConfirmClick);
-  onClick(frame.btnDeleteItem, [this] { _editor.Choose(DELETE_ITEM); });
-  onClick(frame.btnAddItemRelation, [this] { _editor.Choose(ADD_ITEM_RELATION); });
-  onClick(frame.btnDeleteItemRelation, [this] { _editor.Choose(DELETE_ITEM_RELATION); });
-  onClick(frame.btnSaveLevel, [this] { _editor.Save(); });
-  onClick(frame.btnGenerateAnswer, [this] { _editor.GenerateAnswer(); });
-  onClick(frame.btnGenerateAllAnswer, [this] { _editor.GenerateAllAnswers(); });
+  using Self = MazeDashEditorWindow;
+  onItem(frame.lstMap, &Self::OnMapListClickItem);
+  onItem(frame.lstItem, &Self::OnItemListClickItem);
+  onItem(frame.lstPlayerColor, &Self::OnPlayerColorListClickItem);
+  onItem(frame.lstPlayer, &Self::OnPlayerListClickItem);
+  onItem(_frmPlay->lstMap, &Self::OnPlayMapClickItem);
+  onClick(frame.btnConfirm, &Self::OnConfirmClick);
+  onClick(frame.btnDeleteItem, &Self::OnDeleteItemClick);
+  onClick(frame.btnAddItemRelation, &Self::OnAddItemRelationClick);
+  onClick(frame.btnDeleteItemRelation, &Self::OnDeleteItemRelationClick);
+  onClick(frame.btnSaveLevel, &Self::OnSaveLevelClick);
+  onClick(frame.btnGenerateAnswer, &Self::OnGenerateAnswerClick);
+  onClick(frame.btnGenerateAllAnswer, &Self::OnGenerateAllAnswerClick);
 }
 
 void MazeDashEditorWindow::OnConfirmClick() {

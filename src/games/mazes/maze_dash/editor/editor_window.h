@@ -16,10 +16,25 @@ class MazeDashEditorWindow final : public WindowExtend {
   MazeDashEditorWindow();
 
  private:
+  using enum EditorState;
+
   void OnInit() override;
   void InitPalettes();
   void InitControl();
+
+  // The view is refreshed after each of these.
   void OnConfirmClick();
+  void OnMapListClickItem(int index) { _editor.Choose(SET_MAP, index); }
+  void OnItemListClickItem(int index) { _editor.Choose(ADD_ITEM, index); }
+  void OnPlayerColorListClickItem(int index) { _editor.Choose(SET_PLAYER_COLOR, index); }
+  void OnPlayerListClickItem(int index) { _editor.Choose(SET_PLAYER, index); }
+  void OnPlayMapClickItem(int cell) { _editor.ClickCell(cell); }
+  void OnDeleteItemClick() { _editor.Choose(DELETE_ITEM); }
+  void OnAddItemRelationClick() { _editor.Choose(ADD_ITEM_RELATION); }
+  void OnDeleteItemRelationClick() { _editor.Choose(DELETE_ITEM_RELATION); }
+  void OnSaveLevelClick() { _editor.Save(); }
+  void OnGenerateAnswerClick() { _editor.GenerateAnswer(); }
+  void OnGenerateAllAnswerClick() { _editor.GenerateAllAnswers(); }
 
   void RefreshView();
   void RefreshPalettes();

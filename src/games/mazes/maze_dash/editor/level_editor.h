@@ -59,7 +59,7 @@ class LevelEditor {
   EditorState _editorState = EditorState::SET_MAP;
   int _selectIndex = -1;
   MazeDashDirection _direction = MazeDashDirection::RIGHT;
-  std::string _status;
+  std::string _status = "请先打开关卡";
 };
 
 }  // namespace cabinet::maze_dash

@@ -89,7 +89,7 @@ bool MazeDashPlay::TrackAnswer() {
   return true;
 }
 
-void MazeDashPlay::StartTip() {
+void MazeDashPlay::TipHandle() {
   _model.tipStepCount = _model.configData.tipStep;
   _rules.ResetModel();
   ResetModel();
@@ -100,7 +100,7 @@ std::optional<MazeDashDirection> MazeDashPlay::NextTipMove() const {
   return _model.staAnswer.front();
 }
 
-void MazeDashPlay::Restart() {
+void MazeDashPlay::ResetHandle() {
   _model.Init();
   _rules.BackUpModel();
   ResetModel();

@@ -26,13 +26,13 @@ class MazeDashPlay {
   /// Whether the answer goes on from the snapshot.
   bool CanTip() const { return !_model.snapshot.staAnswer.empty(); }
   /// Goes back to the last state that followed the answer, and begins a hint.
-  void StartTip();
+  void TipHandle();
   bool IsTipping() const { return _model.tipStepCount > 0; }
   /// The swipe that the running hint plays next.
   std::optional<MazeDashDirection> NextTipMove() const;
 
   /// Starts the level again, even during a move or a hint.
-  void Restart();
+  void ResetHandle();
 
  private:
   void ResetModel();

@@ -26,8 +26,10 @@ class MazeDashModelTool {
   std::optional<int> GetNextPos(MazeDashDirection direction, int currPos) const {
     return _modelMazeDash.levelData.Neighbour(currPos, direction);
   }
+  /// `LEFT` for a value that is no direction.
   static MazeDashDirection GetReverseDirection(MazeDashDirection direction) {
-    return Turned(direction, 2);
+    const bool isKnown = std::ranges::count(ALL_DIRECTIONS, direction) > 0;
+    return isKnown ? Turned(direction, 2) : MazeDashDirection::LEFT;
   }
 
   /// Applies those effects of the item on `pos`, if it is in `lstItem`, that have this trigger.

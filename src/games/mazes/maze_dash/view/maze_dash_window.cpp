@@ -92,13 +92,17 @@ void MazeDashWindow::CheckFailGuide() {
 }
 
 void MazeDashWindow::OnResetClick() {
-  _play.Restart();
+  _play.ResetHandle();
   RefreshView();
   _frmMazeDash->chongzhi->Play();
   _failGuide->Hide();
   _failGuide->CountUpTo(MazeDashDefine::RESET_GUIDE_COUNT);
   PlaySound("reset");
   ReportReset();
+  AddRouletteTryCount();
+}
+
+void MazeDashWindow::AddRouletteTryCount() {
   if (_failGuide->Count() >= MazeDashDefine::RESET_GUIDE_COUNT) RouletteModel::inst().AddTry();
 }
 
@@ -109,7 +113,7 @@ void MazeDashWindow::OnTipBtnClick() {
 
 bool MazeDashWindow::OnTipHandle() {
   if (_rules.IsGameEnd() || !_play.CanTip()) return false;
-  _play.StartTip();
+  _play.TipHandle();
   RefreshView();
   TryAutoInput();
   PlaySound("use_tip");

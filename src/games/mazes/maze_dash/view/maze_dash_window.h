@@ -25,6 +25,8 @@ class MazeDashWindow final : public GameWindow {
   void CheckFailGuide();
 
   void OnResetClick();
+  /// A new player's first resets, which the fail guide asks for, do not count.
+  void AddRouletteTryCount();
   void OnTipBtnClick();
   bool OnTipHandle();
   void TryAutoInput();

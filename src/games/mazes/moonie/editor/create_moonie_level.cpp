@@ -24,6 +24,14 @@ Vec3 ToWorld(Vec2 design) {
   return engine::Camera::Main()->ScreenToWorldPoint({pixel.x, stage.ScreenSize().y - pixel.y});
 }
 
+/// The set-up panel, which stands in the board's place until there is one.
+void ShowSetMapBG(engine::Gui& gui) {
+  Rect panel{{56, 290}, {528, 204}};
+  gui.Window(panel, "No board yet", false);
+  gui.Label({{72, 330}, {496, 72}}, "Create takes a width and a height, the outer wall included.");
+  gui.Label({{72, 406}, {496, 72}}, "Load takes the mode from Width and the stage from Height.");
+}
+
 }  // namespace
 
 void CreateMoonieLevel::OnStart() {
@@ -53,17 +61,27 @@ void CreateMoonieLevel::OnGui(engine::Gui& gui) {
   field(FIELD_Y, "Height", Field_Y);
   field(LEVEL_NAME, "Name", LevelName);
 
-  if (gui.Button(CREATE_MAP_BTN, "Create") && _draft.CreateMap(Field_X, Field_Y)) CreateMap();
-  if (gui.Button(LOAD_LEVEL_BTN, "Load") && _draft.LoadLevel(Field_X, Field_Y)) CreateMap();
-  _draft.OnSetPlayerState ^=
-      gui.Button(SET_PLAYER_BTN, "Set start", _draft.OnSetPlayerState ? START : Color::WHITE);
-  if (gui.Button(FIND_PATH_BTN, "Solve")) StartRoutine(Solve());
-  if (gui.Button(CONVERT_BTN, "Convert texts")) _draft.CreateLevels();
-  if (gui.Button(SAVE_LEVEL_BTN, "Save")) _draft.SaveLevel(LevelName);
-  gui.Label({{16, 1048}, {608, 64}}, _draft.Status());
+  if (gui.Button(CreateMapBtn, "Create")) OnClickButtonCreateMap();
+  if (gui.Button(LoadLevelBtn, "Load")) OnClickButtonLoadLevel();
+  if (gui.Button(SetPlayerBtn, "Set start")) OnClickButtonSetPlayer();
+  gui.Label({SetPlayerBtn.position + Vec2(6, 0), {44, SetPlayerBtn.size.y}}, "●",
+            _draft.OnSetPlayerState ? START : Color::WHITE);
+  if (gui.Button(FindPathBtn, "Solve")) StartRoutine(OnClickButtonFindPath());
+  if (gui.Button(CreateLevelsBtn, "Convert texts")) _draft.CreateLevels();
+  if (gui.Button(SaveLevelBtn, "Save")) OnClickButtonSaveLevel();
+  gui.Label(TextLog, _draft.Status());
+  if (!MapPar) ShowSetMapBG(gui);
 }
 
-engine::Routine CreateMoonieLevel::Solve() {
+void CreateMoonieLevel::OnClickButtonCreateMap() {
+  if (_draft.CreateMap(Field_X, Field_Y)) CreateMap();
+}
+
+void CreateMoonieLevel::OnClickButtonLoadLevel() {
+  if (_draft.LoadLevel(Field_X, Field_Y)) CreateMap();
+}
+
+engine::Routine CreateMoonieLevel::OnClickButtonFindPath() {
   if (_draft.BeginSearch()) {
     // The status is drawn before the search holds up the frame.
     co_await engine::NextFrame();

@@ -14,11 +14,11 @@ class CreateMoonieLevel final : public engine::Component {
  public:
   /// Where the controls are, in design units.
   static constexpr Rect FIELD_X{{104, 820}, {96, 64}}, FIELD_Y{{304, 820}, {96, 64}};
-  static constexpr Rect CREATE_MAP_BTN{{408, 820}, {112, 64}},
-      LOAD_LEVEL_BTN{{520, 820}, {104, 64}};
-  static constexpr Rect SET_PLAYER_BTN{{16, 896}, {200, 64}}, FIND_PATH_BTN{{220, 896}, {200, 64}};
-  static constexpr Rect CONVERT_BTN{{424, 896}, {200, 64}};
-  static constexpr Rect LEVEL_NAME{{104, 972}, {316, 64}}, SAVE_LEVEL_BTN{{424, 972}, {200, 64}};
+  static constexpr Rect CreateMapBtn{{408, 820}, {112, 64}}, LoadLevelBtn{{520, 820}, {104, 64}};
+  static constexpr Rect SetPlayerBtn{{16, 896}, {200, 64}}, FindPathBtn{{220, 896}, {200, 64}};
+  static constexpr Rect CreateLevelsBtn{{424, 896}, {200, 64}};
+  static constexpr Rect LEVEL_NAME{{104, 972}, {316, 64}}, SaveLevelBtn{{424, 972}, {200, 64}};
+  static constexpr Rect TextLog{{16, 1048}, {608, 64}};
 
   const LevelDraft& Draft() const { return _draft; }
   /// In design units.
@@ -29,7 +29,11 @@ class CreateMoonieLevel final : public engine::Component {
   void OnGui(engine::Gui& gui) override;
   void OnDestroy() override;
   void OnTouchBegin(Vec2 screenPoint);
-  engine::Routine Solve();
+  void OnClickButtonCreateMap();
+  void OnClickButtonLoadLevel();
+  void OnClickButtonSetPlayer() { _draft.OnSetPlayerState = !_draft.OnSetPlayerState; }
+  engine::Routine OnClickButtonFindPath();
+  void OnClickButtonSaveLevel() { _draft.SaveLevel(LevelName); }
   /// Replaces the cells of an earlier board.
   void CreateMap();
   void RefreshColors();

@@ -38,6 +38,10 @@ AutomaticFindPath::Result AutomaticFindPath::Run() {
 
   Trial painting(level, _play.Ball());
   StartFindPathHint(painting, 0);
+  return WaitFoTime();
+}
+
+AutomaticFindPath::Result AutomaticFindPath::WaitFoTime() {
   Follow(_best);
   const std::optional<Cell> unreached = CheckFind();
   return {_lisMovePath, unreached};

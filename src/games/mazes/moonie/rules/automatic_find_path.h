@@ -43,7 +43,10 @@ class AutomaticFindPath {
     std::vector<int> _visits;
   };
 
+  /// Tries every run of slides that each paint something, and keeps the first that paints most.
   void StartFindPathHint(Trial& trial, int painted);
+  /// Takes that run, and completes it.
+  Result WaitFoTime();
   /// Fetches the cells that are left, and gives the first that it cannot.
   std::optional<Cell> CheckFind();
   void FindPathPos(Trial& trial, Cell target);

@@ -40,11 +40,17 @@ void MooniePlay::RestoreHintPath() {
   for (Cell cell : _lisHintPath) MoveTo(cell);
 }
 
-Replay MooniePlay::TakeHint() {
+Replay MooniePlay::HintDataFindPath() {
+  if (!HasHint()) return {};
   const Path& answer = _level.pathInfo;
   Replay replay = Replay::Of({answer.begin() + std::ssize(_lisHintPath), answer.end()});
   for (const Replay::Move& move : replay.moves) _lisHintPath.push_back(move.cell);
   return replay;
+}
+
+void MooniePlay::SetAnswer(Path path) {
+  _level.pathInfo = std::move(path);
+  _lisHintPath.clear();
 }
 
 }  // namespace cabinet::moonie

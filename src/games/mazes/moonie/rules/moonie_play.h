@@ -38,8 +38,10 @@ class MooniePlay {
   bool HasHint() const { return _lisHintPath.size() + 1 < _level.pathInfo.size(); }
   /// Takes the ball through all that hints have shown.
   void RestoreHintPath();
-  /// What the next hint shows, which from now on counts as shown.
-  Replay TakeHint();
+  /// What the next hint shows, which from now on counts as shown. Empty when there is none.
+  Replay HintDataFindPath();
+  /// Replaces the stored path. Hints start again from its beginning.
+  void SetAnswer(Path path);
 
  private:
   MoonieLevelData _level;

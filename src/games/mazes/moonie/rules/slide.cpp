@@ -23,11 +23,10 @@ std::vector<MoveDirection> SwipesOf(const Path& path) {
   return swipes;
 }
 
-MoveDirection ReadSwipe(Vec2 drag) {
+MoveDirection ReadSwipe(Vec2 drag, float threshold) {
   using enum MoveDirection;
-  constexpr float THRESHOLD = 10;
   const Vec2 length = glm::abs(drag);
-  if (std::max(length.x, length.y) <= THRESHOLD) return NONE;
+  if (std::max(length.x, length.y) <= threshold) return NONE;
   if (length.x > length.y) return drag.x > 0 ? RIGHT : LEFT;
   return drag.y > 0 ? DOWN : UP;
 }

@@ -35,7 +35,7 @@ Path FindPath(const MoonieLevelData& level, Cell from, MoveDirection direction);
 /// The swipes that make the ball follow the path.
 std::vector<MoveDirection> SwipesOf(const Path& path);
 
-/// The way of a drag, or `NONE` while it is 10 pixels or less. A tie is up or down.
-MoveDirection ReadSwipe(Vec2 drag);
+/// The way of a drag, or `NONE` while it is no longer than the threshold. A tie is up or down.
+MoveDirection ReadSwipe(Vec2 drag, float threshold = 10);
 
 }  // namespace cabinet::moonie

@@ -107,7 +107,9 @@ void MoonieBoard::ShowTrail(bool show) {
 
 void MoonieBoard::Refresh() {
   for (const auto& [cell, lattice] : _floor) {
-    lattice->image->SetFill(_play.IsPainted(cell) ? gfx::Paint(_colorLattice) : COLOR_CAN_WALK);
+    const bool onShow = _play.IsPainted(cell);
+    lattice->image->SetFill(onShow ? gfx::Paint(_colorLattice) : COLOR_CAN_WALK);
+    lattice->dot->SetVisible(!onShow);
   }
   _player->SetPosition(PositionOf(_play.Ball()));
 }

@@ -22,13 +22,19 @@ void MooniePlayWindow::OnInit() {
   _frmMooniePlay = Skin<UI::Moonie::UIMooniePlayFrame>();
   // Opened without its loader, it has nothing to show.
   if (!_play.Level().Start()) return;
-  _board.emplace(*_frmMooniePlay, _play);
-  _frmMooniePlay->tStartGame->Play();
-  CheckFingleGuide();
-  _frmMooniePlay->solving->SetVisible(false);
+  InitView();
   InitControl();
   GamePlayMonitor::GameStart();
 }
+
+void MooniePlayWindow::InitView() {
+  _board.emplace(*_frmMooniePlay, _play);
+  StartGameShow();
+  CheckFingleGuide();
+  _frmMooniePlay->solving->SetVisible(false);
+}
+
+void MooniePlayWindow::StartGameShow() { _frmMooniePlay->tStartGame->Play(); }
 
 void MooniePlayWindow::InitControl() {
   _swipeGesture.emplace(*_frmMooniePlay, SWIPE_DISTANCE);
@@ -58,19 +64,24 @@ void MooniePlayWindow::OnClickUndo() {
 bool MooniePlayWindow::IsBusy() const { return _OnMove || _frmMooniePlay->tReset->IsPlaying(); }
 
 void MooniePlayWindow::OnSwipeGestureMove() {
-  if (IsBusy()) return;
-  const MoveDirection direction = ReadSwipe(_swipeGesture->position - _vecFinglePos);
-  if (direction == MoveDirection::NONE || !PassesGuide(direction)) return;
-  Core::inst().StartRoutine(StartMove(FindPath(_play.Level(), _play.Ball(), direction), direction));
+  TrySlide(ReadSwipe(_swipeGesture->position - _vecFinglePos));
 }
+
+void MooniePlayWindow::OnSwipeGesture() { TrySlide(ReadSwipe(_swipeGesture->position, 0)); }
 
 void MooniePlayWindow::OnSwipeGestureEnd() { _vecFinglePos = _swipeGesture->position = {}; }
 
-engine::Routine MooniePlayWindow::StartMove(Path path, MoveDirection direction) {
-  if (path.size() > 1) {
+void MooniePlayWindow::TrySlide(MoveDirection direction) {
+  if (IsBusy() || direction == MoveDirection::NONE || !PassesGuide(direction)) return;
+  _lisMovePath = FindPath(_play.Level(), _play.Ball(), direction);
+  Core::inst().StartRoutine(StartMove(direction));
+}
+
+engine::Routine MooniePlayWindow::StartMove(MoveDirection direction) {
+  if (_lisMovePath.size() > 1) {
     _OnMove = true;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      _play.MoveTo(path[i]);
+    for (std::size_t i = 1; i < _lisMovePath.size(); ++i) {
+      _play.MoveTo(_lisMovePath[i]);
       _board->Refresh();
       co_await engine::WaitSeconds(CELL_SECONDS);
     }
@@ -88,6 +99,8 @@ void MooniePlayWindow::EndMove() {
   _vecFinglePos = _swipeGesture->position;
   _OnMove = _play.IsWon();
   if (!_play.IsWon()) return;
+  // A hint may win a guided level.
+  ReleaseFingerTween();
   GamePlayMonitor::CompleteGame(FINISH_DELAY);
   ShowFinishEffect();
 }

@@ -23,9 +23,17 @@ class MooniePlayWindow final : public GameWindow {
   void HintStart();
   /// Paints the floor row by row, and wins.
   engine::Routine PassLevel();
+  /// Goes back to where hints have come, with no reset of the board, and shows the next one.
+  void ResetFindPath();
+  /// Adds the latest slide or replay to `allPath`.
+  void AddPath();
+  /// The moves that `AddPath` has joined, for `UpDateLevelData`.
+  Path allPath;
   /// Makes the path the level's answer, and writes the level among the level tool's files.
   void UpDateLevelData(Path path);
   void OnClickUndo();
+  /// Slides the way of the whole drag so far, however short it is.
+  void OnSwipeGesture();
 
  private:
   /// The prize wheel is offered after so many resets, or hints that paint nothing.
@@ -33,7 +41,9 @@ class MooniePlayWindow final : public GameWindow {
   static constexpr float CELL_SECONDS = 0.02f;
 
   void OnInit() override;
+  void InitView();
   void InitControl();
+  void StartGameShow();
   void OnDispose() override;
   /// The back key does nothing here.
   void OnBackMenuClick() override {}
@@ -41,7 +51,8 @@ class MooniePlayWindow final : public GameWindow {
 
   void OnSwipeGestureMove();
   void OnSwipeGestureEnd();
-  engine::Routine StartMove(Path path, MoveDirection direction);
+  void TrySlide(MoveDirection direction);
+  engine::Routine StartMove(MoveDirection direction);
   void Bump(MoveDirection direction);
   void EndMove();
   void ShowFinishEffect();
@@ -63,11 +74,14 @@ class MooniePlayWindow final : public GameWindow {
   /// Tells whether the tutorial, if there is one, lets the swipe through, and then moves it on.
   bool PassesGuide(MoveDirection direction);
   void UpdateFingerGuide();
+  void ReleaseFingerTween();
 
   MooniePlay _play;
   UI::Moonie::UIMooniePlayFrame* _frmMooniePlay = nullptr;
   std::optional<MoonieBoard> _board;
   std::optional<tk::SwipeGesture> _swipeGesture;
+  /// The latest slide or replay, from the cell on which the ball stood.
+  Path _lisMovePath;
   /// The point of the drag from which the next swipe is measured.
   Vec2 _vecFinglePos{};
   /// A slide or a hint is under way, or the level is won.

@@ -42,12 +42,15 @@ engine::Routine MooniePlayWindow::AgainInit() {
   _play.RestoreHintPath();
   _board->Refresh();
   co_await WaitSeconds(0.5f);
-  co_await PlayReplay(_play.TakeHint());
+  co_await PlayReplay(_play.HintDataFindPath());
 }
 
 engine::Routine MooniePlayWindow::PlayReplay(Replay replay) {
+  _OnMove = true;
+  _lisMovePath = {_play.Ball()};
   bool paints = false;
   for (const Replay::Move& move : replay.moves) {
+    _lisMovePath.push_back(move.cell);
     paints |= _play.MoveTo(move.cell);
     _board->Refresh();
     if (move.bump != MoveDirection::NONE) {
@@ -56,8 +59,22 @@ engine::Routine MooniePlayWindow::PlayReplay(Replay replay) {
     }
     co_await WaitSeconds(CELL_SECONDS);
   }
-  if (!paints) CountTowardsWheel(_stepNoNum);
+  if (!paints && !replay.moves.empty()) CountTowardsWheel(_stepNoNum);
   EndMove();
+}
+
+void MooniePlayWindow::ResetFindPath() {
+  if (IsBusy()) return;
+  Log::Info("sdsd");
+  _play.RestoreHintPath();
+  _board->Refresh();
+  Core::inst().StartRoutine(PlayReplay(_play.HintDataFindPath()));
+}
+
+void MooniePlayWindow::AddPath() {
+  if (_lisMovePath.empty()) return;
+  if (!allPath.empty() && allPath.back() == _lisMovePath.front()) allPath.pop_back();
+  allPath.insert(allPath.end(), _lisMovePath.begin(), _lisMovePath.end());
 }
 
 void MooniePlayWindow::HintStart() {
@@ -107,9 +124,10 @@ engine::Routine MooniePlayWindow::PassLevel() {
 void MooniePlayWindow::UpDateLevelData(Path path) {
   MoonieLevelData& level = MoonieModel::inst().levelData;
   const std::string name = GameSltInfo::inst().Key();
-  level.pathInfo = std::move(path);
-  if (WriteLevelFile(name, level))
-    Log::Info("{} cells in the path of {}", level.pathInfo.size(), name);
+  level.pathInfo = path;
+  _play.SetAnswer(std::move(path));
+  if (!WriteLevelFile(name, level)) return;
+  Log::Info("{} cells in the path of {}", level.pathInfo.size(), name);
 }
 
 void MooniePlayWindow::CheckFingleGuide() {
@@ -134,9 +152,13 @@ bool MooniePlayWindow::PassesGuide(MoveDirection direction) {
 }
 
 void MooniePlayWindow::UpdateFingerGuide() {
-  if (_intGuideSetpNum == GUIDED_SWIPES.size()) return _guideFinger->Dismiss();
+  if (_intGuideSetpNum == GUIDED_SWIPES.size()) return ReleaseFingerTween();
   const auto [from, to] = HAND_WAYS[*_intGuideSetpNum];
   _guideFinger->Demonstrate({.path = UICommonGuideFrame::Straight(from, to), .lifts = true});
+}
+
+void MooniePlayWindow::ReleaseFingerTween() {
+  if (_guideFinger) _guideFinger->Dismiss();
 }
 
 }  // namespace cabinet::moonie
