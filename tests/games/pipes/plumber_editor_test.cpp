@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/editor_files.h"
-#include "games/pipes/plumber/rules/plumber_editor_tool.h"
+#include "games/pipes/plumber/editor/plumber_editor_tool.h"
 #include "games/pipes/plumber/rules/plumber_model.h"
 #include "games/pipes/plumber/rules/plumber_save_tool.h"
 #include "games/pipes/plumber/rules/plumber_tool.h"

@@ -13,8 +13,10 @@ namespace cabinet::plumber {
 
 void PlumberInit::Start() {
   PlumberTool::inst().Init();
-  UITool::LoadUIPackage(UIPackageName::PLUMBER);
+  UITool::LoadUIPackage(UIPackageName::PLUMBER, {this, &PlumberInit::LoadCurrentLevel});
+}
 
+void PlumberInit::LoadCurrentLevel() {
   const GameSltInfo& selection = GameSltInfo::inst();
   const auto level = PlumberLoadTool::LoadLevel(selection.name, selection.mode, selection.num);
   if (!level) return;

@@ -157,12 +157,13 @@ void FlowBoard::CreateLine(int line) {
 }
 
 void FlowBoard::CreateGrid(int cell) {
-  UIFlowGridFrame* frame = _frmPlay.AddChild(FlowFrameObjectPool::inst().Get());
+  UIFlowGridFrame* frame = FlowFrameObjectPool::inst().Get();
   _dicGridFrame[cell] = frame;
   frame->SetSize(_layout.gridSize);
   frame->SetScale(_layout.sizeScale);
   frame->SetCenter(CellCenter(cell));
   frame->Follow(tk::Relation::CENTER);
+  if (!_links.Grid().IsHexes()) _frmPlay.AddChild(frame);
   frame->ctrlLevelType->SetPage(EnumName(_links.Level().levelType));
   frame->imgBridge->SetVisible(_links.Grid().IsBridge(cell));
 

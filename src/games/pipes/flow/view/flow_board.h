@@ -34,6 +34,7 @@ class FlowBoard : public Tracked {
   FlowBoard(UI::Flow::UIFlowPlayFrame& frmPlay, FlowLinks& links, const BoardLayout& layout);
 
   /// Builds the cells, a line at a time, and calls back. Nothing else may be asked for until then.
+  /// Squares appear as they are built, hexagons all together.
   void CreateAllGrid(Action completeCallback);
   /// Stops building, and gives the cells back to the pool.
   void Dispose();

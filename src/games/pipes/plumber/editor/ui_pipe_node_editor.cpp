@@ -1,7 +1,7 @@
 #include "games/pipes/plumber/editor/ui_pipe_node_editor.h"
 
 #include "core/message.h"
-#include "games/pipes/plumber/rules/plumber_editor_tool.h"
+#include "games/pipes/plumber/editor/plumber_editor_tool.h"
 #include "games/pipes/plumber/view/pipe_view.h"
 #include "platform/toolkit/text_field.h"
 

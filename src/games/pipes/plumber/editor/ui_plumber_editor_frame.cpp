@@ -16,6 +16,7 @@
 #include "core/message.h"
 #include "games/pipes/plumber/rules/plumber_save_tool.h"
 #include "platform/base/strings.h"
+#include "platform/toolkit/graph.h"
 #include "platform/toolkit/text_field.h"
 
 namespace cabinet::UI::Plumber {
@@ -23,6 +24,8 @@ namespace cabinet::UI::Plumber {
 using namespace plumber;
 
 namespace {
+
+using Self = UIPlumberEditorFrame;
 
 constexpr int MAX_LEVEL = 999;
 
@@ -41,7 +44,7 @@ void UIPlumberEditorFrame::ConstructFromResource() {
   BindPalette();
   BindBoardActions();
   BindFileActions();
-  Message::AddListener(MsgType::REQUEST_REFRESH_MAP, {this, &UIPlumberEditorFrame::RefreshMapInfo});
+  Message::AddListener(MsgType::REQUEST_REFRESH_MAP, {this, &Self::RefreshMapInfo});
   ShowBoard();
 }
 
@@ -65,23 +68,15 @@ void UIPlumberEditorFrame::BindSettings() {
   bindSteps(btnLastMode, btnNextMode, _editorModel.modeNum, 1, PlumberEditorTool::MODE_COUNT);
   bindSteps(btnLastLevel, btnNextLevel, _editorModel.levelNum, 1, MAX_LEVEL);
   bindSteps(btnLastMap, btnNextMap, _editorModel.mapLength, 0, PlumberEditorModel::maxMapLenth);
-  txtLevel->onFocusOut.Add({this, &UIPlumberEditorFrame::OnLevelEntered});
+  txtLevel->onFocusOut.Add({this, &Self::OnLevelEntered});
 }
 
 void UIPlumberEditorFrame::BindPalette() {
-  tk::Widget* const brushes[BRUSH_COUNT] = {straightPipe, kneedPipe, tModePipe, doubleStraightPipe,
-                                            doubleKneedPipe};
   for (int brush = 0; brush < BRUSH_COUNT; ++brush) {
-    OnClick(brushes[brush], {this, [this, brush] { SelectBrush(brush); }});
+    OnClick(BrushButton(brush), {this, [this, brush] { SelectBrush(brush); }});
   }
-  OnClick(startPipe, {this, [this] {
-                        _editorModel.UseStartColor();
-                        SelectPipe(PipeType::START, 1);
-                      }});
-  OnClick(endPipe, {this, [this] {
-                      _editorModel.UseEndColor();
-                      SelectPipe(PipeType::END, 1);
-                    }});
+  OnClick(startPipe, {this, &Self::OnStartPipeClick});
+  OnClick(endPipe, {this, &Self::OnEndPipeClick});
   OnClick(btnStartNextColor, {&_editorModel, &PlumberEditorModel::IncStartColorIndex});
   OnClick(btnStartLastColor, {&_editorModel, &PlumberEditorModel::DecStartColorIndex});
   OnClick(btnEndNextColor, {&_editorModel, &PlumberEditorModel::IncEndColorIndex});
@@ -90,46 +85,22 @@ void UIPlumberEditorFrame::BindPalette() {
 }
 
 void UIPlumberEditorFrame::BindBoardActions() {
-  OnClick(btnCreateMap, {this, &UIPlumberEditorFrame::ShowBoard});
-  OnClick(btnClearMap, {this, [this] {
-                          _editorModel.ClearMapInfo();
-                          ShowBoard();
-                        }});
-  OnClick(btnTest, {this, &UIPlumberEditorFrame::OnTestClick});
-  OnClick(btnRandom, {this, [this] {
-                        _tool.Shuffle();
-                        Retest();
-                      }});
-  OnClick(btnRandomSP, {this, [this] {
-                          _tool.ShuffleSP();
-                          Retest();
-                        }});
+  OnClick(btnCreateMap, {this, &Self::ShowBoard});
+  OnClick(btnClearMap, {this, &Self::OnClearMapClick});
+  OnClick(btnTest, {this, &Self::OnTestClick});
+  OnClick(btnRandom, {this, [this] { Shuffle(&PlumberEditorTool::Shuffle); }});
+  OnClick(btnRandomSP, {this, [this] { Shuffle(&PlumberEditorTool::ShuffleSP); }});
   OnClick(btnLoadAnswer, {this, [this] { _tool.SetAnswer(); }});
-  OnClick(btnLeftTransRight,
-          {this, [this] { Mirror([](IVec2 at, int last) { return IVec2(last - at.x, at.y); }); }});
-  OnClick(btnUpTransDown,
-          {this, [this] { Mirror([](IVec2 at, int last) { return IVec2(at.x, last - at.y); }); }});
+  OnClick(btnLeftTransRight, {this, &Self::OnLeftTransRight});
+  OnClick(btnUpTransDown, {this, &Self::OnUpTransDown});
 }
 
 void UIPlumberEditorFrame::BindFileActions() {
-  // Each of these gives the message line, and may have loaded another board.
-  const auto bind = [&](tk::Widget* button, auto action) {
-    OnClick(button, {this, [this, action] {
-                       txtTip->SetText(std::string(action()));
-                       ShowBoard();
-                     }});
-  };
-  bind(btnLoadMap, [this] { return _tool.LoadLevel() ? "" : NO_SUCH_LEVEL; });
-  bind(btnSaveLevel, [this] { return SaveMessage(_editorModel.CreateLevelData()); });
-  bind(btnCreateStepData, [this] { return SaveMessage(_tool.CreateAnswerStepData()); });
-  bind(btnReCreateAll, [this] { return SaveMessage(_tool.ReCreateLevelInfo()); });
-
-  OnClick(btnInitAnswer, {this, [this] {
-                            Retest();
-                            txtAnsewers->SetText(_editorModel.CreateAnswerData());
-                            _tool.LoadAnswer();
-                            RefreshMapInfo();
-                          }});
+  OnClick(btnLoadMap, {this, &Self::OnLoadMapClick});
+  OnClick(btnSaveLevel, {this, [this] { Report(SaveMessage(_editorModel.CreateLevelData())); }});
+  OnClick(btnInitAnswer, {this, &Self::OnInitAnswerClick});
+  OnClick(btnCreateStepData, {this, &Self::OnCreateStepData});
+  OnClick(btnReCreateAll, {this, [this] { Report(SaveMessage(_tool.ReCreateLevelInfo())); }});
   OnClick(btnAnswerBatch, {this, [this] { Core::inst().StartRoutine(OnAnswerBatch()); }});
   OnClick(btnMergeBatch, &PlumberSaveTool::MergeEditorData);
 }
@@ -155,15 +126,38 @@ void UIPlumberEditorFrame::RefreshMapInfo() {
   txtInfo->SetText(_tool.CountPipes().Summary(steps, "\n"));
 }
 
+void UIPlumberEditorFrame::Report(std::string_view message) {
+  txtTip->SetText(std::string(message));
+  ShowBoard();
+}
+
+tk::Widget* UIPlumberEditorFrame::BrushButton(int brush) const {
+  tk::Widget* const buttons[BRUSH_COUNT] = {straightPipe, kneedPipe, tModePipe, doubleStraightPipe,
+                                            doubleKneedPipe};
+  return buttons[brush];
+}
+
 void UIPlumberEditorFrame::SelectBrush(int brush) {
   const auto [type, count] = BRUSHES[brush];
   _editorModel.ClearSelectedPipeColor(type);
-  SelectPipe(type, count);
+  SelectPipe(*BrushButton(brush), type, count);
 }
 
-void UIPlumberEditorFrame::SelectPipe(PipeType type, int count) {
+void UIPlumberEditorFrame::OnStartPipeClick() {
+  _editorModel.UseStartColor();
+  SelectPipe(*startPipe, PipeType::START, 1);
+}
+
+void UIPlumberEditorFrame::OnEndPipeClick() {
+  _editorModel.UseEndColor();
+  SelectPipe(*endPipe, PipeType::END, 1);
+}
+
+void UIPlumberEditorFrame::SelectPipe(const tk::Widget& button, PipeType type, int count) {
   txtTip->SetText(_editorModel.SelectPipe(type, count));
   _editorModel.isClearMode = false;
+  brushMark->SetCenter(button.Box().Center());
+  brushMark->SetVisible(true);
   ShowSettings();
 }
 
@@ -177,6 +171,11 @@ void UIPlumberEditorFrame::OnLevelEntered() {
   ShowSettings();
 }
 
+void UIPlumberEditorFrame::OnClearMapClick() {
+  _editorModel.ClearMapInfo();
+  ShowBoard();
+}
+
 void UIPlumberEditorFrame::OnTestClick() {
   _editorModel.ClearAnswer();
   txtTip->SetText(_editorModel.UpdateMapAndTest());
@@ -185,6 +184,19 @@ void UIPlumberEditorFrame::OnTestClick() {
 void UIPlumberEditorFrame::Retest() {
   _editorModel.ClearAnswer();
   txtTip->SetText(_editorModel.TestResult());
+}
+
+void UIPlumberEditorFrame::Shuffle(void (PlumberEditorTool::*shuffle)()) {
+  (_tool.*shuffle)();
+  Retest();
+}
+
+void UIPlumberEditorFrame::OnLeftTransRight() {
+  Mirror([](IVec2 at, int last) { return IVec2(last - at.x, at.y); });
+}
+
+void UIPlumberEditorFrame::OnUpTransDown() {
+  Mirror([](IVec2 at, int last) { return IVec2(at.x, last - at.y); });
 }
 
 void UIPlumberEditorFrame::Mirror(IVec2 (*image)(IVec2 cell, int last)) {
@@ -197,9 +209,19 @@ void UIPlumberEditorFrame::Mirror(IVec2 (*image)(IVec2 cell, int last)) {
   OnTestClick();
 }
 
+void UIPlumberEditorFrame::OnLoadMapClick() { Report(_tool.LoadLevel() ? "" : NO_SUCH_LEVEL); }
+
+void UIPlumberEditorFrame::OnInitAnswerClick() {
+  Retest();
+  txtAnsewers->SetText(_editorModel.CreateAnswerData());
+  _tool.LoadAnswer();
+  RefreshMapInfo();
+}
+
+void UIPlumberEditorFrame::OnCreateStepData() { Report(SaveMessage(_tool.CreateAnswerStepData())); }
+
 engine::Routine UIPlumberEditorFrame::OnAnswerBatch() {
-  _editorModel.ClearMapInfo();
-  ShowBoard();
+  OnClearMapClick();
   const auto names = EditorFiles::List(std::string(PlumberSaveTool::FOLDER) + "temp");
   for (const std::filesystem::path file : names) {
     if (file.extension() != ".json") continue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Plumber/UIPlumberEditorFrameBase.h"
-#include "games/pipes/plumber/rules/plumber_editor_tool.h"
+#include "games/pipes/plumber/editor/plumber_editor_tool.h"
 #include "platform/engine/routine.h"
 
 namespace cabinet::UI::Plumber {
@@ -30,14 +30,28 @@ class UIPlumberEditorFrame : public UIPlumberEditorFrameBase {
   void ShowSettings();
   void ShowBoard();
   void RefreshMapInfo();
+  /// Shows the message line of a file operation, and the board that it may have loaded.
+  void Report(std::string_view message);
 
-  void SelectPipe(plumber::PipeType type, int count);
+  tk::Widget* BrushButton(int brush) const;
+  void OnStartPipeClick();
+  void OnEndPipeClick();
+  void SelectPipe(const tk::Widget& button, plumber::PipeType type, int count);
   void OnLevelEntered();
+
+  void OnClearMapClick();
   void OnTestClick();
   /// Floods the board as it is bound, with no routes left from before.
   void Retest();
+  void Shuffle(void (plumber::PlumberEditorTool::*shuffle)());
+  void OnLeftTransRight();
+  void OnUpTransDown();
   /// Exchanges each cell with the one that `image` gives for its column and row.
   void Mirror(IVec2 (*image)(IVec2 cell, int last));
+
+  void OnLoadMapClick();
+  void OnInitAnswerClick();
+  void OnCreateStepData();
   engine::Routine OnAnswerBatch();
 
   plumber::PlumberEditorModel& _editorModel = plumber::PlumberEditorModel::inst();

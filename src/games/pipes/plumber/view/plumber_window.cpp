@@ -42,7 +42,7 @@ void PlumberWindow::InitControl() {
   bottom->comAdTips->calleeInvokeTip = {this, &PlumberWindow::OnClickTip};
   bottom->btnReset->onClick.Add({this, &PlumberWindow::OnClickReset});
   bottom->btnHome->onClick.Add({this, &PlumberWindow::OnHomeClick});
-  Message::AddListener(MsgType::ROTATE_ONE_CIRCLE, {this, [] { RouletteModel::inst().AddTry(); }});
+  Message::AddListener(MsgType::ROTATE_ONE_CIRCLE, {this, &PlumberWindow::OnRotateOneCircle});
   PlumberModel::inst().AddListener(PlumberEvent::ACCESS_ALL_ANSWER,
                                    {this, &PlumberWindow::OnAccessAllAnswer});
 }
@@ -56,13 +56,18 @@ void PlumberWindow::RefreshColorTip() {
 }
 
 bool PlumberWindow::OnClickTip() {
-  if (!PlumberTool::inst().TrySetAnswer()) return false;
-  tk::Widget* comTip = _plumberWindow->bottomAreaFrame->comAdTips;
-  comTip->SetTouchable(false);
-  TimeManager::Add(TIP_BUFFER_SECONDS, {comTip, [comTip] { comTip->SetTouchable(true); }}, false,
-                   this);
+  // A free tip comes by itself, and so also after the win.
+  if (_isGameEnd || !PlumberTool::inst().TrySetAnswer()) return false;
+  _plumberWindow->bottomAreaFrame->comAdTips->SetTouchable(false);
+  TimeManager::Add(TIP_BUFFER_SECONDS, {this, &PlumberWindow::UseTipBuffer}, false, this);
   return true;
 }
+
+void PlumberWindow::UseTipBuffer() {
+  _plumberWindow->bottomAreaFrame->comAdTips->SetTouchable(true);
+}
+
+void PlumberWindow::OnRotateOneCircle() { RouletteModel::inst().AddTry(); }
 
 void PlumberWindow::OnClickReset() {
   PlumberTool::inst().ResetPipeRotation();

@@ -18,6 +18,8 @@ class PlumberWindow : public GameWindow {
   void InitControl();
   void RefreshColorTip();
   bool OnClickTip();
+  void UseTipBuffer();
+  void OnRotateOneCircle();
   void OnClickReset();
   void OnAccessAllAnswer();
 

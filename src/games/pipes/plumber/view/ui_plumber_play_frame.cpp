@@ -19,13 +19,15 @@ constexpr float FINGER_SECONDS = 0.5f;
 
 Vec2 FingerAt(int step) { return {155 + 120 * step, 280}; }
 
+void OnItemRender(int index, UIPipeNode* node) { node->InitInfo(index); }
+
 }  // namespace
 
 void UIPlumberPlayFrame::InitInfo() {
   PlumberModel& board = PlumberModel::inst();
   if (board.mapLength == 0) return;
   lstMap->SetColumnCount(board.mapLength);
-  lstMap->SetItemRenderer<UIPipeNode>([](int index, UIPipeNode* node) { node->InitInfo(index); });
+  lstMap->SetItemRenderer<UIPipeNode>(&OnItemRender);
   lstMap->SetItemCount(board.CellCount());
   lstMap->ResizeToFit();
   lstMap->SetCenter(Size() / 2.f);

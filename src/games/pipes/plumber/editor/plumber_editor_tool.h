@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "games/pipes/plumber/rules/plumber_editor_model.h"
+#include "games/pipes/plumber/editor/plumber_editor_model.h"
 #include "platform/base/singleton.h"
 
 namespace cabinet::plumber {

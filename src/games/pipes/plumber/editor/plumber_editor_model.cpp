@@ -1,4 +1,4 @@
-#include "games/pipes/plumber/rules/plumber_editor_model.h"
+#include "games/pipes/plumber/editor/plumber_editor_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/pipes/plumber/rules/plumber_editor_tool.h"
+#include "games/pipes/plumber/editor/plumber_editor_tool.h"
 
 #include <algorithm>
 
