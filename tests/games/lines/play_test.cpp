@@ -105,7 +105,7 @@ TEST_F(OneLinePlay, TheTutorialsHandLeadsAlongTheAnswer) {
   Draw({0, 1});
   EXPECT_LT(glm::distance(driver->Get("hand").Parent()->LocalToGlobal({22, 22}), At(1)), 6);
   for (int point : {2, 3, 4, 0}) driver->Tap(At(point));
-  EXPECT_TRUE(Window().GetStroke()->IsComplete());
+  EXPECT_TRUE(Window().GetStroke()->CheckIsComplete());
   EXPECT_FALSE(driver->Find("hand"));
 }
 

@@ -156,6 +156,20 @@ TEST(SudokuSolver, AHiddenSingleNamesTheDigitsThatRuleOutTheOtherCells) {
   EXPECT_EQ(*reasons.Find(10), (std::vector{13, 37}));
 }
 
+TEST(SudokuSearch, CountsSolutionsAlsoOfSparseBoardsThatMisleadIt) {
+  struct Case {
+    const char* code;
+    std::size_t solutions;
+  };
+  const Case cases[] = {
+      {"8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..", 1},
+      {".....6....59.....82....8....45........3........6..3.54...325..6..................", 2},
+      {".....5.8....6.1.43..........1.5........1.6...3.......553.....61........4.........", 0},
+      {"11...............................................................................", 0},
+  };
+  for (auto [code, solutions] : cases) EXPECT_EQ(FindSolutions(code, 2).size(), solutions) << code;
+}
+
 TEST(SudokuSolver, NoTechniqueContradictsTheAnswerWhereverItIsTried) {
   Random random(1);
   for (int puzzle = 0; puzzle < 60; ++puzzle) {

@@ -37,19 +37,19 @@ void ProveAnswer(const PathData& data) {
   const std::vector<int>& answer = *data.lstResultPath;
   stroke.Begin(answer[0]);
   for (std::size_t step = 1; step < answer.size(); ++step) {
-    Require(!stroke.IsComplete(), "it is won before step {}", step);
+    Require(!stroke.CheckIsComplete(), "it is won before step {}", step);
     stroke.SweepTo(ToBoard(*data.dicPointPos.Find(answer[step])));
     Require(stroke.Lines().size() == step && stroke.Lines().back().to == answer[step],
             "step {} of the answer does not reach point {} alone", step, answer[step]);
   }
-  Require(stroke.IsComplete(), "the answer does not win");
+  Require(stroke.CheckIsComplete(), "the answer does not win");
 }
 
 void ProveTips(const PathData& data) {
   OneLineModel model;
   model.InitStageData(data);
   Stroke stroke(model);
-  while (!stroke.IsComplete()) {
+  while (!stroke.CheckIsComplete()) {
     const auto step = stroke.NextTipStep();
     if (!step) {
       Require(stroke.Tip(), "the tips run out");

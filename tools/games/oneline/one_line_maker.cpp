@@ -36,7 +36,7 @@ class StrokeWalk : public figures::Walk {
     _stroke.UndoHandle();
     _stroke.Begin(_start);
   }
-  bool IsComplete() const override { return _stroke.IsComplete(); }
+  bool IsComplete() const override { return _stroke.CheckIsComplete(); }
 
  private:
   Stroke _stroke;

@@ -11,6 +11,9 @@ namespace {
 
 constexpr unsigned ALL_DIGITS = 0x1FF;
 
+/// A contradiction can lie in a few units of a sparse board, and be met again under every guess
+/// made elsewhere. So the search counts each unit's dead ends, and turns to the units that have
+/// most.
 class Search {
  public:
   Search(std::string_view code, int limit) : _code(code), _limit(limit) {
@@ -29,6 +32,16 @@ class Search {
   std::vector<std::string> solutions;
 
  private:
+  /// So many dead ends around a cell make it twice as urgent.
+  static constexpr int PATIENCE = 32;
+
+  static std::array<Unit, 3> UnitsOf(int cell) {
+    using namespace SudokuTool;
+    return {{{UnitKind::BLOCK, GetNodeBlock(cell)},
+             {UnitKind::ROW, GetNodeRow(cell)},
+             {UnitKind::COL, GetNodeCol(cell)}}};
+  }
+
   unsigned Options(int cell) const {
     using namespace SudokuTool;
     return ALL_DIGITS &
@@ -47,8 +60,10 @@ class Search {
     unsigned options;
   };
 
+  int& DeadEnds(Unit unit) { return _deadEnds[static_cast<int>(unit.kind)][unit.number]; }
+
   /// A digit that has one place left in the unit, or none.
-  std::optional<Branch> Forced(Unit unit) const {
+  std::optional<Branch> Forced(Unit unit) {
     unsigned placed = 0, once = 0, twice = 0;
     std::array<unsigned, 9> options{};
     for (int i = 0; i < 9; ++i) {
@@ -58,7 +73,10 @@ class Search {
       twice |= once & options[i];
       once |= options[i];
     }
-    if ((placed | once) != ALL_DIGITS) return Branch{};
+    if ((placed | once) != ALL_DIGITS) {
+      ++DeadEnds(unit);
+      return Branch{};
+    }
     for (int i = 0; i < 9; ++i) {
       const unsigned lone = options[i] & ~twice;
       if (lone) return Branch{unit.Cell(i), lone & -lone};
@@ -67,20 +85,36 @@ class Search {
   }
 
   /// Guesses only when nothing is forced, which keeps sparse boards quick.
-  std::optional<Branch> Choose() const {
-    std::optional<Branch> tightest;
+  std::optional<Branch> Choose() {
     for (int cell : _blanks) {
       if (_code[cell] != '.') continue;
-      const Branch branch{cell, Options(cell)};
-      if (std::popcount(branch.options) <= 1) return branch;
-      if (!tightest || std::popcount(branch.options) < std::popcount(tightest->options)) {
-        tightest = branch;
+      const unsigned options = Options(cell);
+      if (options == 0) {
+        for (Unit unit : UnitsOf(cell)) ++DeadEnds(unit);
       }
+      if (std::popcount(options) <= 1) return Branch{cell, options};
     }
     for (Unit unit : ALL_UNITS) {
       if (const auto forced = Forced(unit)) return forced;
     }
-    return tightest;
+    return Guess();
+  }
+
+  /// The cell with the most dead ends around it for each of its options; none on a full board.
+  std::optional<Branch> Guess() {
+    std::optional<Branch> best;
+    double bestUrgency = 0;
+    for (int cell : _blanks) {
+      if (_code[cell] != '.') continue;
+      int deadEnds = 0;
+      for (Unit unit : UnitsOf(cell)) deadEnds += DeadEnds(unit);
+      const int weight = 1 + deadEnds / PATIENCE;
+      const double urgency = static_cast<double>(weight) / std::popcount(Options(cell));
+      if (urgency <= bestUrgency) continue;
+      best = {cell, Options(cell)};
+      bestUrgency = urgency;
+    }
+    return best;
   }
 
   void Fill() {
@@ -102,6 +136,8 @@ class Search {
   std::vector<int> _blanks;
   /// The digits placed in each unit, as bits.
   std::array<unsigned, 10> _rows{}, _cols{}, _blocks{};
+  /// By kind of unit and number.
+  std::array<std::array<int, 10>, 3> _deadEnds{};
 };
 
 }  // namespace

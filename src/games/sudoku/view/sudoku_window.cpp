@@ -98,22 +98,21 @@ void SudokuWindow::ShowGuide(bool isShown) {
 }
 
 void SudokuWindow::CheckResume() {
-  const auto record = SudokuModel::inst().GetSudokuPlayRecord(_level, _stage, _sudoku);
-  if (!record) return;
+  _playRecord = SudokuModel::inst().GetSudokuPlayRecord(_level, _stage, _sudoku);
+  if (!_playRecord) return;
   _isTimerStop = true;
   const auto startAfresh = [this] {
     SudokuModel::inst().RmovePlayRecord(_level, _stage);
     _isTimerStop = false;
   };
-  Game::ShowAskWindow(GameText::SUDOKU_7(), {this, [this, record] { Resume(*record); }},
-                      {this, startAfresh});
+  Game::ShowAskWindow(GameText::SUDOKU_7(), {this, &SudokuWindow::Resume}, {this, startAfresh});
 }
 
-void SudokuWindow::Resume(const SudokuPlayRecord& record) {
-  _useSeconds = record.iUseTime;
-  _useTipsCnt = record.iUseTipsCnt;
-  _resetCount = record.resetCount;
-  record.Restore(_sudoku);
+void SudokuWindow::Resume() {
+  _useSeconds = _playRecord->iUseTime;
+  _useTipsCnt = _playRecord->iUseTipsCnt;
+  _resetCount = _playRecord->resetCount;
+  _playRecord->Restore(_sudoku);
   _isTimerStop = false;
   ShowTime();
   SaveQueue();

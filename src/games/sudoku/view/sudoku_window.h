@@ -5,6 +5,7 @@
 
 #include "games/sudoku/rules/edit_queue.h"
 #include "games/sudoku/rules/hint.h"
+#include "games/sudoku/rules/sudoku_model.h"
 #include "games/sudoku/view/board_view.h"
 #include "games/sudoku/view/sudoku_guide_proxy.h"
 #include "progress/play/game_window.h"
@@ -14,8 +15,6 @@ class UIInputNum;
 }
 
 namespace cabinet::sudoku {
-
-struct SudokuPlayRecord;
 
 /// The play screen. It loads the selected level itself, and completes it by its own clock.
 class SudokuWindow final : public GameWindow {
@@ -44,7 +43,7 @@ class SudokuWindow final : public GameWindow {
   void ShowBoard();
   void ShowGuide(bool isShown);
   void CheckResume();
-  void Resume(const SudokuPlayRecord& record);
+  void Resume();
   void OnTimerTick();
   void ShowTime();
   void SaveGame();
@@ -100,6 +99,8 @@ class SudokuWindow final : public GameWindow {
   bool _isComplete = false;
   /// The `StayBusy` calls that have not run out.
   int _busyCount = 0;
+  /// The saved game that was found on opening.
+  std::optional<SudokuPlayRecord> _playRecord;
   Sudoku _sudoku;
   Answer _lstAnswer;
   EditQueue _editQueue;
@@ -107,6 +108,8 @@ class SudokuWindow final : public GameWindow {
   UI::Sudoku::UISudokuWindow* _uiPanel = nullptr;
   UI::Sudoku::UISudokuPlayFrame* _frmPlay = nullptr;
   std::optional<BoardView> _board;
+  /// The markers on cells that a hint is changing.
+  std::vector<UI::Sudoku::UIAniNumTips*> _lstNumTips;
   /// Only on the stages that have a tutorial.
   std::optional<SudokuGuideProxy> _proxyGuide;
 };

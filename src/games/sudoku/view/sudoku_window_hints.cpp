@@ -76,12 +76,12 @@ void SudokuWindow::Reveal(int cell) {
 }
 
 void SudokuWindow::ShowMarkers(const std::vector<int>& cells, Action then) {
-  std::vector<tk::Widget*> markers;
-  for (int cell : cells) markers.push_back(_board->AddMarker(cell, "red"));
-  StayBusy(MARKER_SECONDS, {this, [markers, then] {
-                              for (tk::Widget* marker : markers) marker->Dispose();
-                              then();
-                            }});
+  for (int cell : cells) _lstNumTips.push_back(_board->AddMarker(cell, "red"));
+  const auto removeMarkers = [this, then] {
+    for (tk::Widget* marker : std::exchange(_lstNumTips, {})) marker->Dispose();
+    then();
+  };
+  StayBusy(MARKER_SECONDS, {this, removeMarkers});
 }
 
 void SudokuWindow::OnTipClose(int elicitIndex) {

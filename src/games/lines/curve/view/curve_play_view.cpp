@@ -54,7 +54,7 @@ void OneLineCurvePlayView::CompleteWhenDrawn() {
   if (!_modelOneLineCurve.CheckComplete()) return;
   _parent.SetTouchable(false);
   PulseEveryPoint();
-  _controller.GameCompleteHandle();
+  _conllerOneLineCurve.GameCompleteHandle();
 }
 
 void OneLineCurvePlayView::ShowDrawing(bool isShown) {

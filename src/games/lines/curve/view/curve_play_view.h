@@ -18,7 +18,7 @@ class OneLineCurvePlayView : public engine::Component {
   /// `parent` is made untouchable during an animation and after the win. Both must outlast the
   /// view.
   OneLineCurvePlayView(OneLineCurveController& controller, tk::Widget& parent)
-      : _controller(controller), _parent(parent) {}
+      : _conllerOneLineCurve(controller), _parent(parent) {}
 
   void OnPlayViewTouchBegin(Vec2 point);
   void OnPlayViewTouchMove(Vec2 point);
@@ -45,7 +45,7 @@ class OneLineCurvePlayView : public engine::Component {
   engine::Routine PlayResetEffect();
 
   OneLineCurveModel& _modelOneLineCurve = OneLineCurveModel::inst();
-  OneLineCurveController& _controller;
+  OneLineCurveController& _conllerOneLineCurve;
   tk::Widget& _parent;
   std::optional<CurveFigure> _figure;
   /// Whether a finger or an animation is drawing.

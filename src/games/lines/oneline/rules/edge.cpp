@@ -6,16 +6,19 @@
 namespace cabinet::oneline {
 
 Edge::Edge(EdgeKind kind, int begin, int end)
-    : kind(kind), beginIndex(begin), endIndex(end), _leftLinkCount(LinkCount()) {}
+    : kind(kind),
+      beginIndex(begin),
+      endIndex(end),
+      curBeginIndex(begin),
+      curEndIndex(end),
+      _leftLinkCount(LinkCount()) {}
 
 int Edge::LinkCount() const {
   return kind == EdgeKind::DOUBLE || kind == EdgeKind::DOUBLE_ARROW ? MAX_LINK_COUNT : 1;
 }
 
 bool Edge::CanPassFrom(int point) const {
-  if (!HasNoLinkPath()) return false;
-  if (!IsDirected()) return point == beginIndex || point == endIndex;
-  return point == (_isReversed ? endIndex : beginIndex);
+  return HasNoLinkPath() && (point == curBeginIndex || (point == curEndIndex && !IsDirected()));
 }
 
 void Edge::ReduceOneLink() {
@@ -35,8 +38,8 @@ bool Edge::TryUndoLink(int from, int to) {
 void Edge::Reset() { *this = Edge(kind, beginIndex, endIndex); }
 
 bool Edge::Joins(int from, int to) const {
-  if (IsDirected() ? _isReversed : from > to) std::swap(from, to);
-  return from == beginIndex && to == endIndex;
+  if (!IsDirected() && from > to) std::swap(from, to);
+  return from == curBeginIndex && to == curEndIndex;
 }
 
 std::vector<Edge> BuildEdges(const PathData& data) {

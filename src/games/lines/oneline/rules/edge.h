@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 namespace cabinet::oneline {
@@ -27,7 +28,7 @@ class Edge {
   /// How often it must be drawn in all.
   int LinkCount() const;
   int LeftLinkCount() const { return _leftLinkCount; }
-  bool IsReversed() const { return _isReversed; }
+  bool IsReversed() const { return curBeginIndex != beginIndex; }
   /// Whether it still waits to be drawn.
   bool HasNoLinkPath() const { return _leftLinkCount > 0; }
 
@@ -37,18 +38,19 @@ class Edge {
   void ReduceOneLink();
   /// Gives one pass back when this is the edge of that move, whether or not one was used.
   bool TryUndoLink(int from, int to);
-  void SwitchDirection() { _isReversed = !_isReversed; }
+  void SwitchDirection() { std::swap(curBeginIndex, curEndIndex); }
   void Reset();
 
   EdgeKind kind;
   /// As the level lists them.
   int beginIndex, endIndex;
+  /// The way that it runs now.
+  int curBeginIndex, curEndIndex;
 
  private:
   bool Joins(int from, int to) const;
 
   int _leftLinkCount;
-  bool _isReversed = false;
 };
 
 /// The level's edges, none drawn: by kind, then in the level's order.

@@ -41,7 +41,7 @@ bool Stroke::CheckHasLink(int point) const {
   return std::ranges::any_of(_edges, [&](const Edge& edge) { return edge.CanPassFrom(point); });
 }
 
-bool Stroke::IsComplete() const { return std::ranges::none_of(_edges, &Edge::HasNoLinkPath); }
+bool Stroke::CheckIsComplete() const { return std::ranges::none_of(_edges, &Edge::HasNoLinkPath); }
 
 bool Stroke::IsJump(int from, int to) const {
   return _path.IsTransferPos(from) && _path.IsTransferPos(to);
@@ -49,13 +49,20 @@ bool Stroke::IsJump(int from, int to) const {
 
 void Stroke::Begin(int point) {
   if (_beginPtIndex) return;
-  _beginPtIndex = point;
-  onChange();
+  UpdateBeginPos(point);
   onBegin();
 }
 
 void Stroke::Lift() {
-  if (!_lstPassIndex.empty()) return;
+  if (_lstPassIndex.empty()) ClearBeginPos();
+}
+
+void Stroke::UpdateBeginPos(int point) {
+  _beginPtIndex = point;
+  onChange();
+}
+
+void Stroke::ClearBeginPos() {
   _beginPtIndex.reset();
   onChange();
 }
@@ -65,9 +72,9 @@ bool Stroke::TryPassPoint(int point) {
 
   PassPointHandle(point);
   const auto partner = _path.TransferPartner(point);
-  if (partner && !IsComplete()) PassPointHandle(*partner);
+  if (partner && !CheckIsComplete()) PassPointHandle(*partner);
 
-  if (IsComplete()) {
+  if (CheckIsComplete()) {
     onComplete();
   } else if (!CheckHasLink(*_beginPtIndex)) {
     onStuck();
@@ -85,8 +92,7 @@ void Stroke::PassPointHandle(int point) {
   if (!IsJump(from, point)) ++_tipPointIndex;
   DeleteLineData(from, point);
   SwitchDynamicArrowDirection(point);
-  _beginPtIndex = point;
-  onChange();
+  UpdateBeginPos(point);
   onArrive(point);
 }
 
@@ -126,21 +132,16 @@ void Stroke::UndoHandle() {
   bool wasJump = true;
   while (wasJump && !_lstPassIndex.empty()) wasJump = RemoveLastPassIndex();
 
-  if (_lstPassIndex.empty()) {
-    _beginPtIndex.reset();
-    _tipPointIndex = 0;
-  } else {
-    _beginPtIndex = _lstPassIndex.back();
-    --_tipPointIndex;
-  }
-  onChange();
+  if (_lstPassIndex.empty()) return ClearBeginPos();
+  --_tipPointIndex;
+  UpdateBeginPos(_lstPassIndex.back());
 }
 
 bool Stroke::RemoveLastPassIndex() {
   const int last = _lstPassIndex.back();
   _lstPassIndex.pop_back();
   const int previous = _lstPassIndex.back();
-  if (_lstPassIndex.size() == 1) _lstPassIndex.clear();
+  if (_lstPassIndex.size() == 1) ClearPassPath();
 
   SwitchDynamicArrowDirection(last);
   UndoLinkData(previous, last);
@@ -165,7 +166,7 @@ bool Stroke::Tip() {
 }
 
 bool Stroke::AddTipHandle() {
-  if (IsComplete() || _model.tipCount() >= _path.AnswerLength()) return false;
+  if (CheckIsComplete() || _model.tipCount() >= _path.AnswerLength()) return false;
 
   _model.oldTipCount = GetOldTipCount();
   const bool startsRight = !_lstPassIndex.empty() && _lstPassIndex[0] == _path.lstResultPath->at(0);
@@ -175,17 +176,24 @@ bool Stroke::AddTipHandle() {
 }
 
 void Stroke::ResetHandle() {
-  _lstPassIndex.clear();
-  _beginPtIndex.reset();
-  _tipPointIndex = 0;
-  for (Edge& edge : _edges) edge.Reset();
-  onChange();
+  ClearPassPath();
+  ResetAllLineData();
+  ClearBeginPos();
   onReset();
 
   if (_model.oldTipCount < 2) return;
   const std::vector<int>& answer = *_path.lstResultPath;
   _beginPtIndex = answer[0];
   for (int i = 1; i < _model.oldTipCount; ++i) TryPassPoint(answer[i]);
+}
+
+void Stroke::ClearPassPath() {
+  _lstPassIndex.clear();
+  _tipPointIndex = 0;
+}
+
+void Stroke::ResetAllLineData() {
+  for (Edge& edge : _edges) edge.Reset();
 }
 
 std::optional<int> Stroke::NextTipStep() const {

@@ -30,7 +30,8 @@ class Stroke {
   bool CanPass(int from, int to) const;
   /// Whether any edge can still be drawn from the point.
   bool CheckHasLink(int point) const;
-  bool IsComplete() const;
+  /// Whether every edge has been drawn as often as it must.
+  bool CheckIsComplete() const;
 
   /// Chooses where to start. Does nothing once there is a current point.
   void Begin(int point);
@@ -72,6 +73,9 @@ class Stroke {
   bool IsJump(int from, int to) const;
   std::optional<int> SweptPoint(Vec2 finger) const;
   void PassPointHandle(int point);
+  /// Both send `onChange`.
+  void UpdateBeginPos(int point);
+  void ClearBeginPos();
   void DeleteLineData(int from, int to);
   void UndoLinkData(int from, int to);
   void SwitchDynamicArrowDirection(int point);
@@ -79,6 +83,8 @@ class Stroke {
   bool RemoveLastPassIndex();
   bool AddTipHandle();
   void ResetHandle();
+  void ClearPassPath();
+  void ResetAllLineData();
 
   OneLineModel& _model;
   const PathData& _path;

@@ -18,14 +18,9 @@ using namespace UI::OneLine;
 Board::Board(tk::Component& playArea, const PathData& path, Stroke& stroke)
     : _playArea(playArea), _path(path), _stroke(stroke) {
   DrawEdges();
-  _movingLine = playArea.AddChild(UIMovingLine::CreateInstance());
-  _movingLine->SetVisible(false);
-  for (const auto& [index, position] : path.dicPointPos) {
-    _lstPoint.push_back(playArea.AddChild(Point::CreateInstance()));
-    _lstPoint.back()->InitPosData(index, path);
-  }
-  _beginEffect = playArea.AddChild(UIBeginPosEffect::CreateInstance());
-  _beginEffect->SetVisible(false);
+  InitMovingLine();
+  DrawPathPoint();
+  InitBeginPointEffect();
 
   stroke.onChange.Add({this, &Board::Refresh});
   stroke.onBegin.Add({this, [this] { PlayLinkSound(true); }});
@@ -41,6 +36,23 @@ void Board::DrawEdges() {
     tk::Widget& line = *_playArea.AddChild(_edges.back().component);
     lines::Stretch(line, PlaceOf(edge.beginIndex), PlaceOf(edge.endIndex));
   }
+}
+
+void Board::InitMovingLine() {
+  _movingLine = _playArea.AddChild(UIMovingLine::CreateInstance());
+  _movingLine->SetVisible(false);
+}
+
+void Board::DrawPathPoint() {
+  for (const auto& [index, position] : _path.dicPointPos) {
+    _lstPoint.push_back(_playArea.AddChild(Point::CreateInstance()));
+    _lstPoint.back()->InitPosData(index, _path);
+  }
+}
+
+void Board::InitBeginPointEffect() {
+  _beginEffect = _playArea.AddChild(UIBeginPosEffect::CreateInstance());
+  _beginEffect->SetVisible(false);
 }
 
 Board::Point& Board::GetUIPoint(int index) const {
@@ -73,12 +85,19 @@ void Board::RefreshTipPointColor() {
 void Board::RefreshPassLines() {
   // A change only ever adds lines at the end or takes them from there.
   const std::vector<Stroke::Line> drawn = _stroke.Lines();
-  for (; _lstPassLine.size() > drawn.size(); _lstPassLine.pop_back())
-    _lstPassLine.back()->Dispose();
-  for (const auto [from, to] : drawn | std::views::drop(_lstPassLine.size())) {
-    _lstPassLine.push_back(_playArea.AddChildAt(UIPassLine::CreateInstance(), 0));
-    lines::Stretch(*_lstPassLine.back(), PlaceOf(from), PlaceOf(to));
-  }
+  while (_lstPassLine.size() > drawn.size()) RemovePassLine();
+  for (const auto [from, to] : drawn | std::views::drop(_lstPassLine.size()))
+    DrawPassLine(from, to);
+}
+
+void Board::DrawPassLine(int from, int to) {
+  _lstPassLine.push_back(_playArea.AddChildAt(UIPassLine::CreateInstance(), 0));
+  lines::Stretch(*_lstPassLine.back(), PlaceOf(from), PlaceOf(to));
+}
+
+void Board::RemovePassLine() {
+  _lstPassLine.back()->Dispose();
+  _lstPassLine.pop_back();
 }
 
 void Board::RefreshMarker() {

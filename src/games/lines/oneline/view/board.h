@@ -31,10 +31,16 @@ class Board : public Tracked {
  private:
   Vec2 PlaceOf(int index) const;
   void DrawEdges();
+  void InitMovingLine();
+  void DrawPathPoint();
+  void InitBeginPointEffect();
 
   void Refresh();
   void RefreshTipPointColor();
   void RefreshPassLines();
+  void DrawPassLine(int from, int to);
+  /// The newest.
+  void RemovePassLine();
   void RefreshMarker();
   void OnArrive(int index);
   void OnReset();

@@ -12,17 +12,26 @@ namespace {
 
 using namespace UI::OneLine;
 
-/// The pages of "ctrlPass" and "ctrlLink" both count the passes made.
-int PassesMade(const Edge& edge) { return edge.LinkCount() - edge.LeftLinkCount(); }
+/// The pages of `ctrlLink`, `ctrlPass` and `ctrlDirection`.
+enum LinkControl { DOUBLE, ONE, ALL_CONNECT };
+enum PassControl { NO_PASS, PASS };
+enum DirectionControl { ORIGN, REVERSE };
+
+LinkControl LinkPage(const Edge& edge) {
+  return edge.LeftLinkCount() >= 2 ? DOUBLE : edge.HasNoLinkPath() ? ONE : ALL_CONNECT;
+}
+
+PassControl PassPage(const Edge& edge) { return edge.HasNoLinkPath() ? NO_PASS : PASS; }
+DirectionControl DirectionPage(const Edge& edge) { return edge.IsReversed() ? REVERSE : ORIGN; }
 
 void Show(UIOneLineLine& line, const Edge& edge) { line.imgLine->SetVisible(edge.HasNoLinkPath()); }
-void Show(UIDoubleLinkLine& line, const Edge& edge) { line.ctrlLink->SetIndex(PassesMade(edge)); }
-void Show(UIDoubleArrowLine& line, const Edge& edge) { line.ctrlLink->SetIndex(PassesMade(edge)); }
-void Show(UIArrowLine& line, const Edge& edge) { line.ctrlPass->SetIndex(PassesMade(edge)); }
+void Show(UIDoubleLinkLine& line, const Edge& edge) { line.ctrlLink->SetIndex(LinkPage(edge)); }
+void Show(UIDoubleArrowLine& line, const Edge& edge) { line.ctrlLink->SetIndex(LinkPage(edge)); }
+void Show(UIArrowLine& line, const Edge& edge) { line.ctrlPass->SetIndex(PassPage(edge)); }
 
 void Show(UIDynamicArrowLine& line, const Edge& edge) {
-  line.ctrlPass->SetIndex(PassesMade(edge));
-  line.ctrlDirection->SetPage(edge.IsReversed() ? "REVERSE" : "ORIGN");
+  line.ctrlPass->SetIndex(PassPage(edge));
+  line.ctrlDirection->SetIndex(DirectionPage(edge));
 }
 
 template <class Line>

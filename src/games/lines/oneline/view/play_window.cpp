@@ -110,7 +110,7 @@ void PlayWindow::OnTouchMove(const tk::TouchEvent& touch) {
   if (const auto* point = Enclosing<Board::Point>(tk::Stage::inst().HitTest(touch.position))) {
     _stroke->TryPassPoint(point->ptIndex());
   }
-  if (!_stroke->IsComplete()) _board->UpdateMovingLine(finger);
+  if (!_stroke->CheckIsComplete()) _board->UpdateMovingLine(finger);
 }
 
 void PlayWindow::OnTouchEnd() {

@@ -49,6 +49,7 @@ class PlayWindow : public GameWindow {
   void InitGuildTip();
   void CheckFingleGuide();
   void UpdateFingerGuide();
+  void UpdateFingerTween(int tipBeginIndex, int tipEndIndex);
   void OnTipBtnClick();
   bool OnTipClick();
   void OnTipCountUpdate(int previousCount);

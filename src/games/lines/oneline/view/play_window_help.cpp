@@ -31,11 +31,13 @@ void PlayWindow::UpdateFingerGuide() {
   const PathData& path = _oneLineModel.pathData;
   const int next = std::max(static_cast<int>(_stroke->Points().size()), 1);
   if (next >= path.AnswerLength()) return _guideFinger->Dismiss();
+  UpdateFingerTween((*path.lstResultPath)[next - 1], (*path.lstResultPath)[next]);
+}
 
-  const auto handAt = [&](int entry) {
-    return _board->GetUIPoint((*path.lstResultPath)[entry]).Position() + FINGER_OFFSET;
-  };
-  _guideFinger->Demonstrate({.path = UICommonGuideFrame::Straight(handAt(next - 1), handAt(next)),
+void PlayWindow::UpdateFingerTween(int tipBeginIndex, int tipEndIndex) {
+  const Vec2 from = _board->GetUIPoint(tipBeginIndex).Position() + FINGER_OFFSET;
+  const Vec2 to = _board->GetUIPoint(tipEndIndex).Position() + FINGER_OFFSET;
+  _guideFinger->Demonstrate({.path = UICommonGuideFrame::Straight(from, to),
                              .move = 2,
                              .ease = Ease::QUAD_OUT,
                              .lifts = true});

@@ -47,20 +47,21 @@ void UIOneLinePoint::ShowHitEffect() {
   engine::SceneObject* effect = blowAsset->Instantiate();
   effect->SetScale(Vec3(100));
   if (auto* proxy = effect->GetComponent<oneline::HitEffectProxy>()) proxy->pointIndex = _ptIndex;
-  effectHolder->DisposeChildren();
-  effectHolder->AddChild(New<tk::ObjectView>(effect));
+  if (_blowWrapper) _blowWrapper->Dispose();
+  _blowWrapper = effectHolder->AddChild(New<tk::ObjectView>(effect));
 }
 
 void UIOneLinePoint::OnHitComplete(int pointIndex) {
-  if (pointIndex == _ptIndex) effectHolder->DisposeChildren();
+  if (pointIndex == _ptIndex && _blowWrapper) _blowWrapper->Dispose();
 }
 
 void UIOneLinePoint::ActiveTip(int step) {
   ShowTipEffect();
   SetTipStep(step);
   // Two tips in quick succession reveal their steps out of order.
-  const auto upToStep = std::ranges::upper_bound(_lstTipStep, step) - _lstTipStep.begin();
-  _activeCount = std::max(_activeCount, static_cast<int>(upToStep));
+  _maxTipStep = std::max(_maxTipStep, step);
+  _activeCount =
+      static_cast<int>(std::ranges::upper_bound(_lstTipStep, _maxTipStep) - _lstTipStep.begin());
   if (_activeCount >= 2) Message::Send(MsgType::OL_POINT_MAX_TIP_UPDATE, _activeCount);
 }
 

@@ -42,8 +42,11 @@ class UIOneLinePoint : public UIOneLinePointBase {
   void OnHitComplete(int pointIndex);
 
   int _ptIndex = 0;
-  /// The steps at which the answer comes here, and how many of them are revealed.
+  /// The hit effect, while one runs.
+  Handle<tk::Widget> _blowWrapper;
+  /// The steps at which the answer comes here, the last that is revealed, and how many are.
   std::vector<int> _lstTipStep;
+  int _maxTipStep = 0;
   int _activeCount = 0;
   int _curTipIndex = 0;
   UITipEffect* _nextTipEffect = nullptr;

@@ -30,7 +30,8 @@ FigureView::FigureView(const WeaveLineModel& model, int group, GridLayout grid)
       _uiPointPool(
           [this] { return _pointContainer->AddChild(UIWeaveLinePoint::CreateInstance()); }),
       _movingPoint(_uiPointPool.Get()),
-      _movingLines{_uiLinePool.Get(), _uiLinePool.Get()} {
+      _movingLine1(_uiLinePool.Get()),
+      _movingLine2(_uiLinePool.Get()) {
   ShowHandle(false);
   LoadShakeEffect();
 }
@@ -96,8 +97,8 @@ void FigureView::RefreshSelectLine(int lineIndex) {
   ShowEnds(_draggedLine, SELECT_LINE_END_POINT);
   _lstShowUILine[lineIndex]->SetVisible(false);
   _pointContainer->AddChild(_movingPoint)->ctrlColor->SetIndex(Page());
-  for (UIWeaveLineLine* line : _movingLines)
-    _linesContainer->AddChild(line)->ctrlColor->SetIndex(Page());
+  _linesContainer->AddChild(_movingLine1)->ctrlColor->SetIndex(Page());
+  _linesContainer->AddChild(_movingLine2)->ctrlColor->SetIndex(Page());
   ShowHandle(true);
 }
 
@@ -110,13 +111,14 @@ void FigureView::RefreshMovingLinesTransform(Vec2 finger) {
 
 void FigureView::ShowHandle(bool isShown) {
   _movingPoint->SetVisible(isShown);
-  for (UIWeaveLineLine* line : _movingLines) line->SetVisible(isShown);
+  _movingLine1->SetVisible(isShown);
+  _movingLine2->SetVisible(isShown);
 }
 
 void FigureView::PlaceHandle(Vec2 place) {
   _movingPoint->SetPosition(place);
-  LayBetween(*_movingLines[0], _grid.At(_draggedLine.first), place, LINE_HEIGHT_ADJUST);
-  LayBetween(*_movingLines[1], _grid.At(_draggedLine.second), place, LINE_HEIGHT_ADJUST);
+  LayBetween(*_movingLine1, _grid.At(_draggedLine.first), place, LINE_HEIGHT_ADJUST);
+  LayBetween(*_movingLine2, _grid.At(_draggedLine.second), place, LINE_HEIGHT_ADJUST);
 }
 
 void FigureView::LoadShakeEffect() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <map>
 
 #include "core/obj_pool.h"
@@ -67,7 +66,8 @@ class FigureView : public tk::Component {
 
   Line _draggedLine;
   UIWeaveLinePoint* _movingPoint;
-  std::array<UIWeaveLineLine*, 2> _movingLines;
+  /// From the first and the second end of the dragged segment.
+  UIWeaveLineLine *_movingLine1, *_movingLine2;
   /// Null when it could not be loaded.
   engine::SceneObject* _lineShakeEffect = nullptr;
   Handle<Tween> _seqLineShake;

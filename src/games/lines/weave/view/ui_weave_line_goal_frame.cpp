@@ -23,13 +23,13 @@ void UIWeaveLineGoalFrame::Init() {
     point->SetScale(POINT_AND_LINE_SCALE);
     const bool isEnd = std::ranges::any_of(goal, [&](Line line) { return line.HasEnd(index); });
     SetState(*point, isEnd ? WeaveLinePointState::GOAL : WeaveLinePointState::GOAL_BG);
-    _colors.push_back(point->ctrlColor);
+    _lstShowPoint.push_back(point);
   }
   for (const auto& [first, second] : goal) {
     auto* line = AddChild(UIWeaveLineLine::CreateInstance());
     line->ctrlSize->SetPage("GOAL");
     LayBetween(*line, grid.At(first), grid.At(second), 0);
-    _colors.push_back(line->ctrlColor);
+    _lstShowLine.push_back(line);
   }
 
   RefreshColor();
@@ -44,7 +44,8 @@ void UIWeaveLineGoalFrame::OnDispose() {
 
 void UIWeaveLineGoalFrame::RefreshColor() {
   const int page = ColorPage(WeaveLineModel::inst().lstColor[0], true);
-  for (tk::Controller* color : _colors) color->SetIndex(page);
+  for (UIWeaveLinePoint* point : _lstShowPoint) point->ctrlColor->SetIndex(page);
+  for (UIWeaveLineLine* line : _lstShowLine) line->ctrlColor->SetIndex(page);
 }
 
 }  // namespace cabinet::UI::WeaveLine

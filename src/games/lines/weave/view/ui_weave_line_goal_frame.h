@@ -6,6 +6,9 @@
 
 namespace cabinet::UI::WeaveLine {
 
+class UIWeaveLineLine;
+class UIWeaveLinePoint;
+
 /// The small picture of the goal, in the first figure's colour.
 class UIWeaveLineGoalFrame : public UIWeaveLineGoalFrameBase {
  public:
@@ -15,8 +18,9 @@ class UIWeaveLineGoalFrame : public UIWeaveLineGoalFrameBase {
   void OnDispose() override;
   void RefreshColor();
 
-  /// The `ctrlColor` of every point and segment.
-  std::vector<tk::Controller*> _colors;
+  /// By grid point.
+  std::vector<UIWeaveLinePoint*> _lstShowPoint;
+  std::vector<UIWeaveLineLine*> _lstShowLine;
 };
 
 }  // namespace cabinet::UI::WeaveLine

@@ -11,6 +11,11 @@ bool AnyParallelPairs(const Sudoku& sudoku, auto test) {
   });
 }
 
+/// Whether two parallel pairs stand on the same two lines across.
+bool IsRectangle(UnitKind line, ConjugatePair first, ConjugatePair second) {
+  return first[0]->Shares(Across(line), *second[0]) && first[1]->Shares(Across(line), *second[1]);
+}
+
 }  // namespace
 
 XWingSolution::XWingSolution() : ISolution(SolutionType::X_WING, GameText::SUDOKU_S_X_WING) {}
@@ -21,11 +26,10 @@ bool XWingSolution::Find() {
 
 bool XWingSolution::CheckOutRect(UnitKind line, ConjugatePair first, ConjugatePair second,
                                  int candidate) {
-  const UnitKind cover = Across(line);
-  if (!first[0]->Shares(cover, *second[0]) || !first[1]->Shares(cover, *second[1])) return false;
+  if (!IsRectangle(line, first, second)) return false;
   const Nodes corners{first[0], first[1], second[0], second[1]};
   for (const SudokuNode* corner : first) {
-    Exclude(Except(_rawSudoku.GetNodes(corner->UnitOf(cover)), corners), {candidate});
+    Exclude(Except(_rawSudoku.GetNodes(corner->UnitOf(Across(line))), corners), {candidate});
   }
   if (_chain.dicExcludeCandidate.empty()) return false;
   _chain.AddElicitCandidate(candidate);
