@@ -41,6 +41,14 @@ TEST_F(MoonieApp, TutorialTakesOnlyItsSwipesAndStartsAgainOnReset) {
   EXPECT_FALSE(driver->Find("guideFinger"));
   ExpectWin();
 
+  // Won by a hint, with none of its swipes made.
+  Enter(GameName::MOONIE, 2);
+  driver->Tap("comAdTips");
+  driver->WaitUntil([&] { return Window().Play().IsWon(); }, "the replay");
+  driver->Wait(0.3f);
+  EXPECT_FALSE(driver->Find("guideFinger"));
+  ExpectWin();
+
   // Left while its hand is moving.
   Enter(GameName::MOONIE, 2);
   driver->Back();
