@@ -57,7 +57,7 @@ void MeasureEntry(const levels::Level& level, benchmark::State& state, Driver& d
     for (float time = 0; time < SETTLE_SECONDS; time += Driver::FRAME_SECONDS) {
       longest = std::max(longest, TimeOf([&] { RunFrame(driver); }));
     }
-    Require(WindowManager::HasWindowInStage(), "the level did not open");
+    Require(LobbyUtils::IsInGame(), "the level did not open");
     state.SetIterationTime(longest);
   }
 }

@@ -75,7 +75,7 @@ void GameInit::OnPause(bool paused) {
     return;
   }
   ThirdInit::inst().OnActive();
-  if (DiffConfig::inst().showAwakeInsert) AdLabor::ShowInterAd("scn_insert_awake", true);
+  if (DiffConfig::inst().showAwakeInsert) AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_AWAKE, true);
 }
 
 void GameInit::OnQuit() { NotificationCenter::inst().CheckNotification(); }

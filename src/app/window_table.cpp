@@ -3,62 +3,38 @@
 #include "ui/ui_package_name.h"
 #include "ui/win_tool.h"
 
-// Start-up and dialogs
+// The shell
+#include "UI/Brain/BrainBinder.h"
+#include "UI/Brain/UIBrainAddEffectFrame.h"
+#include "UI/Brain/UIBrainFrame.h"
+#include "UI/Brain/UIBrainRankFrame.h"
+#include "UI/Brain/UIBrainTipFrame.h"
 #include "UI/Common/CommonBinder.h"
 #include "UI/Common/UIAdBreakFrame.h"
+#include "UI/Common/UIAdEarnCoinFrame.h"
 #include "UI/Common/UIAskWindow.h"
+#include "UI/Common/UICoinAchieveFrame.h"
+#include "UI/Common/UICoinMoveFrame.h"
 #include "UI/Common/UIConfirmWindow.h"
 #include "UI/Common/UIContactUsFrame.h"
+#include "UI/Common/UIFinishFrame.h"
 #include "UI/Common/UILangueWindow.h"
+#include "UI/Common/UIPurchaseWindow.h"
 #include "UI/Common/UIRateUsFrame.h"
 #include "UI/Common/UIScoreWindow.h"
 #include "UI/Common/UISettingWindow.h"
-#include "UI/Preload/PreloadBinder.h"
-#include "UI/Preload/UIPreloadFrame.h"
-#include "ui/dialogs/ad_break_window.h"
-#include "ui/dialogs/ask_window.h"
-#include "ui/dialogs/confirm_window.h"
-#include "ui/dialogs/contact_us_window.h"
-#include "ui/dialogs/langue_window.h"
-#include "ui/dialogs/rate_us_window.h"
-#include "ui/dialogs/score_window.h"
-#include "ui/dialogs/setting_window.h"
-#include "ui/start/preload_window.h"
-
-// Progress
-#include "UI/Common/UIFinishFrame.h"
+#include "UI/Common/UISignInFrame.h"
+#include "UI/Common/UIUseTipEffectFrame.h"
 #include "UI/Lobby/LobbyBinder.h"
 #include "UI/Lobby/UIContinueGameFrame.h"
 #include "UI/Lobby/UIExtendGameActiveFrame.h"
+#include "UI/Lobby/UIGameLobbyFrame.h"
 #include "UI/Lobby/UIGameModeAllPassFrame.h"
 #include "UI/Lobby/UIGameModeFrame.h"
 #include "UI/Lobby/UIGameModeUnlockFrame.h"
 #include "UI/Lobby/UIGameOpenFrame.h"
 #include "UI/Lobby/UIGameStageFrame.h"
 #include "UI/Lobby/UIGameUnlockFrame.h"
-#include "progress/dialogs/continue_game_window.h"
-#include "progress/dialogs/extend_game_active_window.h"
-#include "progress/dialogs/game_mode_all_pass_window.h"
-#include "progress/dialogs/game_mode_unlock_window.h"
-#include "progress/dialogs/game_open_window.h"
-#include "progress/dialogs/game_unlock_window.h"
-#include "progress/finish/finish_window.h"
-#include "progress/select/game_mode_window.h"
-#include "progress/select/game_stage_window.h"
-
-// Lobby
-#include "UI/Brain/BrainBinder.h"
-#include "UI/Brain/UIBrainAddEffectFrame.h"
-#include "UI/Brain/UIBrainFrame.h"
-#include "UI/Brain/UIBrainRankFrame.h"
-#include "UI/Brain/UIBrainTipFrame.h"
-#include "UI/Common/UIAdEarnCoinFrame.h"
-#include "UI/Common/UICoinAchieveFrame.h"
-#include "UI/Common/UICoinMoveFrame.h"
-#include "UI/Common/UIPurchaseWindow.h"
-#include "UI/Common/UISignInFrame.h"
-#include "UI/Common/UIUseTipEffectFrame.h"
-#include "UI/Lobby/UIGameLobbyFrame.h"
 #include "UI/Lobby/UIRoulette2Frame.h"
 #include "UI/Lobby/UIRoulette3Frame.h"
 #include "UI/Lobby/UIRouletteFrame.h"
@@ -66,6 +42,8 @@
 #include "UI/Lobby/UISevenDayReward.h"
 #include "UI/Mission/MissionBinder.h"
 #include "UI/Mission/UIMissionFrame.h"
+#include "UI/Preload/PreloadBinder.h"
+#include "UI/Preload/UIPreloadFrame.h"
 #include "lobby/brain/brain_add_effect_window.h"
 #include "lobby/brain/brain_rank_window.h"
 #include "lobby/brain/brain_tip_window.h"
@@ -82,6 +60,24 @@
 #include "lobby/roulette/roulette_window.h"
 #include "lobby/shop/purchase_window.h"
 #include "lobby/sign_in_window.h"
+#include "progress/dialogs/continue_game_window.h"
+#include "progress/dialogs/extend_game_active_window.h"
+#include "progress/dialogs/game_mode_all_pass_window.h"
+#include "progress/dialogs/game_mode_unlock_window.h"
+#include "progress/dialogs/game_open_window.h"
+#include "progress/dialogs/game_unlock_window.h"
+#include "progress/finish/finish_window.h"
+#include "progress/select/game_mode_window.h"
+#include "progress/select/game_stage_window.h"
+#include "ui/dialogs/ad_break_window.h"
+#include "ui/dialogs/ask_window.h"
+#include "ui/dialogs/confirm_window.h"
+#include "ui/dialogs/contact_us_window.h"
+#include "ui/dialogs/langue_window.h"
+#include "ui/dialogs/rate_us_window.h"
+#include "ui/dialogs/score_window.h"
+#include "ui/dialogs/setting_window.h"
+#include "ui/start/preload_window.h"
 
 // Lines
 #include "UI/OneLine/OneLineBinder.h"
@@ -130,73 +126,60 @@ namespace {
 
 using enum WindowId;
 
-void RegisterDialogs() {
+constexpr GameName SAMPLE_GAME = GameName::PLUMBER;
+
+void RegisterCommon() {
   using namespace UI::Common;
   InitWindowPackage(UI::Preload::PreloadBinder::BindAll, UIPackageName::PRELOAD,
                     {Window<PreloadWindow, UI::Preload::UIPreloadFrame>(PRELOAD)});
-  InitWindowPackage(CommonBinder::BindAll, UIPackageName::COMMON,
-                    {
-                        Window<AskWindow, UIAskWindow>(ASK, "Clear the board and start over?"),
-                        Window<ScoreWindow, UIScoreWindow>(SCORE, false),
-                        Window<ConfirmWindow, UIConfirmWindow>(CONFIRM, "Well done!", Action()),
-                        Window<SettingWindow, UISettingWindow>(SETTING),
-                        Window<LangueWindow, UILangueWindow>(LANGUE),
-                        Window<AdBreakWindow, UIAdBreakFrame>(AD_BREAK, "scn_insert_settle"),
-                        Window<RateUsWindow, UIRateUsFrame>(RATE_US, false),
-                        Window<ContactUsWindow, UIContactUsFrame>(CONTACT_US),
-                    });
-}
-
-void RegisterProgress() {
-  using namespace UI::Lobby;
-  constexpr GameName GAME = GameName::PLUMBER;
   InitWindowPackage(
-      nullptr, UIPackageName::COMMON,
-      {Window<FinishWindow, UI::Common::UIFinishFrame>(FINISH, GAME, 30, 1, 1, 1, 0, true)});
-  InitWindowPackage(
-      LobbyBinder::BindAll, UIPackageName::LOBBY,
+      CommonBinder::BindAll, UIPackageName::COMMON,
       {
-          Window<GameStageWindow, UIGameStageFrame>(LB_GAME_STAGE),
-          Window<GameModeWindow, UIGameModeFrame>(LB_GAME_MODE, GameMode::DEF),
-          Window<GameModeUnlockWindow, UIGameModeUnlockFrame>(LB_GAME_MODE_UNLOCK, GAME,
-                                                              GameMode::HARD, Action(), Action()),
-          Window<GameModeAllPassWindow, UIGameModeAllPassFrame>(LB_GAME_MODE_ALL_PASS),
-          Window<ExtendGameActiveWindow, UIExtendGameActiveFrame>(LB_EXTEND_GAME_ACTIVE, GAME,
-                                                                  false),
-          Window<ContinueGameWindow, UIContinueGameFrame>(LB_CONTINUE_GAME),
-          Window<GameUnlockWindow, UIGameUnlockFrame>(GAME_UNLOCK, GAME, Action(), Action()),
-          Window<GameOpenWindow, UIGameOpenFrame>(GAME_OPEN, GAME),
+          Window<AskWindow, UIAskWindow>(ASK, "Clear the board and start over?"),
+          Window<FinishWindow, UIFinishFrame>(FINISH, SAMPLE_GAME, 30, 1, 1, 1, 0, true),
+          Window<SignInWindow, UISignInFrame>(SIGN_IN),
+          Window<PurchaseWindow, UIPurchaseWindow>(PURCHASE),
+          Window<CoinEffectWindow, UICoinMoveFrame>(COIN_MOVE),
+          Window<ScoreWindow, UIScoreWindow>(SCORE, false),
+          Window<ConfirmWindow, UIConfirmWindow>(CONFIRM, "Well done!", Action()),
+          Window<SettingWindow, UISettingWindow>(SETTING),
+          Window<LangueWindow, UILangueWindow>(LANGUE),
+          Window<CoinAchieveWindow, UICoinAchieveFrame>(COIN_ACHIEVE, 40, ObtainType::NONE,
+                                                        Action()),
+          Window<AdEarnCoinWindow, UIAdEarnCoinFrame>(AD_EARN_COIN),
+          Window<AdBreakWindow, UIAdBreakFrame>(AD_BREAK, "scn_insert_settle"),
+          Window<UseTipEffectWindow, UIUseTipEffectFrame>(USE_TIP_EFFECT, Action()),
+          Window<RateUsWindow, UIRateUsFrame>(RATE_US, false),
+          Window<ContactUsWindow, UIContactUsFrame>(CONTACT_US),
       });
 }
 
 void RegisterLobby() {
   using namespace UI::Brain;
-  using namespace UI::Common;
   using namespace UI::Lobby;
   using namespace UI::Mission;
-  InitWindowPackage(nullptr, UIPackageName::COMMON,
-                    {
-                        Window<SignInWindow, UISignInFrame>(SIGN_IN),
-                        Window<PurchaseWindow, UIPurchaseWindow>(PURCHASE),
-                        Window<CoinEffectWindow, UICoinMoveFrame>(COIN_MOVE),
-                        Window<CoinAchieveWindow, UICoinAchieveFrame>(COIN_ACHIEVE, 40,
-                                                                      ObtainType::NONE, Action()),
-                        Window<AdEarnCoinWindow, UIAdEarnCoinFrame>(AD_EARN_COIN),
-                        Window<UseTipEffectWindow, UIUseTipEffectFrame>(USE_TIP_EFFECT, Action()),
-                    });
-  InitWindowPackage(nullptr, UIPackageName::LOBBY,
-                    {
-                        Window<LobbyWindow, UIGameLobbyFrame>(LOBBY),
-                        Window<SevenRewardWindow, UISevenDayReward>(LB_SEVENT_REWARD),
-                        Window<RouletteWindow, UIRouletteFrame>(ROULETTE),
-                        Window<Roulette2Window, UIRoulette2Frame>(ROULETTE2),
-                        Window<Roulette3Window, UIRoulette3Frame>(ROULETTE3),
-                        Window<RouletteRewardWindow, UIRouletteRewardFrame>(ROULETTE_REWARD, 0),
-                    });
+  InitWindowPackage(
+      LobbyBinder::BindAll, UIPackageName::LOBBY,
+      {
+          Window<LobbyWindow, UIGameLobbyFrame>(LOBBY),
+          Window<GameStageWindow, UIGameStageFrame>(LB_GAME_STAGE),
+          Window<SevenRewardWindow, UISevenDayReward>(LB_SEVENT_REWARD),
+          Window<RouletteWindow, UIRouletteFrame>(ROULETTE),
+          Window<Roulette2Window, UIRoulette2Frame>(ROULETTE2),
+          Window<Roulette3Window, UIRoulette3Frame>(ROULETTE3),
+          Window<RouletteRewardWindow, UIRouletteRewardFrame>(ROULETTE_REWARD, 0),
+          Window<GameModeWindow, UIGameModeFrame>(LB_GAME_MODE, GameMode::DEF),
+          Window<GameModeUnlockWindow, UIGameModeUnlockFrame>(LB_GAME_MODE_UNLOCK, SAMPLE_GAME,
+                                                              GameMode::HARD, Action(), Action()),
+          Window<GameModeAllPassWindow, UIGameModeAllPassFrame>(LB_GAME_MODE_ALL_PASS),
+          Window<ExtendGameActiveWindow, UIExtendGameActiveFrame>(LB_EXTEND_GAME_ACTIVE,
+                                                                  SAMPLE_GAME, false),
+          Window<ContinueGameWindow, UIContinueGameFrame>(LB_CONTINUE_GAME),
+          Window<GameUnlockWindow, UIGameUnlockFrame>(GAME_UNLOCK, SAMPLE_GAME, Action(), Action()),
+          Window<GameOpenWindow, UIGameOpenFrame>(GAME_OPEN, SAMPLE_GAME),
+      });
   InitWindowPackage(MissionBinder::BindAll, UIPackageName::MISSION,
-                    {
-                        Window<MissionWindow, UIMissionFrame>(MISSION),
-                    });
+                    {Window<MissionWindow, UIMissionFrame>(MISSION)});
   InitWindowPackage(
       BrainBinder::BindAll, UIPackageName::BRAIN,
       {
@@ -260,8 +243,7 @@ void RegisteWindows() {
     bool isRegiste = false;
   };
   if (std::exchange(Instance<Registration>().isRegiste, true)) return;
-  RegisterDialogs();
-  RegisterProgress();
+  RegisterCommon();
   RegisterLobby();
   RegisterLines();
   RegisterSudoku();

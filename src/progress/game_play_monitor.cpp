@@ -18,8 +18,6 @@
 namespace cabinet::GamePlayMonitor {
 namespace {
 
-constexpr int BRAIN_STAGE_STEP = 10;
-constexpr int BRAIN_GAIN = 2;
 constexpr float BRAIN_EFFECT_DELAY = 1, BRAIN_EFFECT_SECONDS = 2.5f;
 
 struct Play {
@@ -45,7 +43,7 @@ void PayDueCoins() {
 }
 
 void TrainBrain(BrainType type) {
-  BrainModel::inst().AddBrainValue(type, BRAIN_GAIN);
+  BrainModel::inst().AddBrainValue(type, BrainModel::POINTS_PER_AWARD);
   AfterDelay(BRAIN_EFFECT_DELAY,
              {UNOWNED, [type] { WindowManager::Open(WindowId::BRAIN_ADD_EFFECT, type); }});
 }
@@ -86,7 +84,7 @@ Win RecordWin(int passSecond, bool usedTips) {
 
   const GameBrief brief = lobby.GetGameBrief(stage.name);
   lobby.SavePassStageNum(lobby.GetPassStageNum(stage.name, stage.mode) + 1);
-  if (stage.num % BRAIN_STAGE_STEP == 0) {
+  if (stage.num % BrainModel::STAGES_PER_AWARD == 0) {
     TrainBrain(brief.brainType);
     win.extraDelay = BRAIN_EFFECT_SECONDS;
   }

@@ -7,6 +7,10 @@
 #include "platform/base/event.h"
 #include "progress/game_slt_info.h"
 
+namespace cabinet {
+enum class LobbyState;
+}
+
 /// The way between the lobby, the mode and stage lists and the games. Wherever a game or a mode
 /// defaults to `DEF`, that stands for the selected one.
 namespace cabinet::LobbyUtils {
@@ -44,18 +48,23 @@ void SaveLastPlayGame(int stageNum, GameMode mode, GameName name);
 /// The home page, with whatever reward or announcement is due.
 void GoToLobby();
 void OpenLobby();
+/// Turns the open lobby to that page.
+void SwitchLobbyState(LobbyState state);
 /// Offers the daily reward, if it is still to be had.
 void CheckShowSevenReward();
 /// The game's mode list, scrolled to `mode`.
 void OpenGameMode(GameName name = GameName::DEF, GameMode mode = GameMode::DEF);
 void OpenGameStage(GameMode mode = GameMode::DEF, GameName name = GameName::DEF);
-/// Selects the stage and starts it; −1 is the selected one. No lock is looked at.
+/// Selects the stage and starts it; −1 is the selected one. No lock is looked at. When its
+/// game opens no play window, the player stays in the lobby or goes back to the stage list.
 void JoinGame(int stageNum = -1, GameMode mode = GameMode::DEF, GameName name = GameName::DEF,
               bool fromVideoClose = false);
 /// Starts the stage after the selected one, in the next mode if need be, or else calls
 /// `calleeFail`.
 void JoinNextStage(const Action& calleeFail = {}, bool fromVideoClose = false);
 bool IsInLobby();
+/// Whether a play window is open.
+bool IsInGame();
 void CloseAllWindowInLobby();
 /// Starts over from the splash, as a change of language needs.
 void RestartGame();

@@ -13,6 +13,7 @@
 #include "progress/game_play_monitor.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
+#include "progress/play/game_window.h"
 #include "ui/ui_tool.h"
 #include "ui/window_manager.h"
 
@@ -36,6 +37,14 @@ void EnterLobbyScene() {
 void Select(GameMode mode, GameName name) {
   GameSltInfo::inst().mode = GameSltInfo::Resolve(mode);
   GameSltInfo::inst().name = GameSltInfo::Resolve(name);
+}
+
+void LeaveUnplayableStage() {
+  if (IsInLobby()) return;
+  WindowManager::CloseAllWindow();
+  const bool hasStageList =
+      std::ranges::count(LobbyModel::inst().lstGames, GameSltInfo::inst().name);
+  hasStageList ? OpenGameStage() : GoToLobby();
 }
 
 engine::Routine LoadSceneOverFrames(std::string scene) {
@@ -69,6 +78,8 @@ void GoToLobby() {
 
 void OpenLobby() { WindowManager::Open(WindowId::LOBBY); }
 
+void SwitchLobbyState(LobbyState state) { Message::Send(MsgType::LB_CHANGE_STATE, state); }
+
 void CheckShowSevenReward() {
   if (SevenRewardTool::inst().IsGetReward()) WindowManager::Open(WindowId::LB_SEVENT_REWARD);
 }
@@ -99,6 +110,7 @@ void JoinGame(int stageNum, GameMode mode, GameName name, bool fromVideoClose) {
   SaveLastPlayGame(stage.num, stage.mode, stage.name);
   SaveLastEnterGame(stage.mode, stage.name);
   GameManager::inst().ChangeGame(stage.name, fromVideoClose);
+  if (!IsInGame()) return LeaveUnplayableStage();
   CloseAllWindowInLobby();
   Message::Send(MsgType::HIDE_GAME_THEME_EFFECT);
 }
@@ -115,6 +127,12 @@ void JoinNextStage(const Action& calleeFail, bool fromVideoClose) {
 }
 
 bool IsInLobby() { return std::ranges::any_of(lstInLobbyWindowIds, WindowManager::IsOpened); }
+
+bool IsInGame() {
+  return std::ranges::any_of(tk::Root::inst().Windows(), [](const tk::Window* window) {
+    return dynamic_cast<const GameWindow*>(window) != nullptr;
+  });
+}
 
 void CloseAllWindowInLobby() {
   for (const WindowId id : lstInLobbyWindowIds) WindowManager::Close(id);

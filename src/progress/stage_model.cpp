@@ -17,7 +17,7 @@ struct UncheckedRecord {
   Json json;
 };
 
-StageModel::Records LoadRecords(const std::string& prefsKey) {
+StageModel::Records InitRecord(const std::string& prefsKey) {
   StageModel::Records records;
   const auto stored =
       ReadStoredJson(prefsKey, Serialization<std::string, UncheckedRecord>::FromJson);
@@ -51,7 +51,7 @@ std::string StageModel::GetGameRecordKey(GameName gameName) {
 StageModel::Records* StageModel::FindRecords(GameName gameName) {
   if (std::ranges::count(LobbyModel::inst().lstGames, gameName) == 0) return nullptr;
   const auto [entry, isNew] = _dicGameStageRecord.try_emplace(gameName);
-  if (isNew) entry->second = LoadRecords(GetGameRecordKey(gameName));
+  if (isNew) entry->second = InitRecord(GetGameRecordKey(gameName));
   return &entry->second;
 }
 

@@ -1,11 +1,15 @@
 #include "UI/Brain/UIBrainRankRender.h"
 #include "UI/Lobby/UIGameRender.h"
+#include "UI/Lobby/UIScenePortalFrame.h"
 #include "core/message.h"
 #include "lobby/brain/radar_shape.h"
+#include "lobby/home/game_scene_portal_window.h"
 #include "lobby_app_test.h"
 #include "platform/host/device.h"
 #include "platform/toolkit/list.h"
 #include "progress/lobby_model.h"
+#include "progress/lobby_utils.h"
+#include "ui/win_tool.h"
 
 namespace cabinet {
 namespace {
@@ -201,6 +205,19 @@ TEST(RadarShape, ValuesBetweenZerosShowAsSpokesAndTheRestAsAnArea) {
     EXPECT_EQ(shape.outline.size(), corners) << testing::PrintToString(byAxis);
     EXPECT_EQ(shape.spokes, spokes) << testing::PrintToString(byAxis);
   }
+}
+
+TEST_F(LobbyScreens, TheScenePortalCoversTheScreenAndGoesWithTheScene) {
+  using namespace UI::Lobby;
+  WinTool::InitWindowPackage(
+      nullptr, "Lobby",
+      {WinTool::Window<GameScenePortalWindow, UIScenePortalFrame>(LB_LOADING_SCENE)});
+  Open(LB_LOADING_SCENE);
+  Tap(Card(GameName::FLOW));
+  EXPECT_EQ(OpenWindows(), (Ids{LOBBY, LB_LOADING_SCENE}));
+  LobbyUtils::LoadScene("Lobby");
+  app.Wait(1);
+  EXPECT_EQ(OpenWindows(), Ids{LOBBY});
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "UI/Common/UIAdaptiveAdFrame.h"
 #include "ads/ad_trap.h"
+#include "ads/mediation/native_ad.h"
 #include "levels/play.h"
 #include "lobby/brain/brain_model.h"
 #include "lobby/roulette/roulette_model.h"
 #include "platform/host/prefs.h"
+#include "platform/host/screen.h"
 #include "platform/toolkit/root.h"
 #include "progress/char_model.h"
 #include "progress/game_play_monitor.h"
@@ -122,6 +125,49 @@ TEST_F(Journey, EachBackPressLeavesExactlyOneScreen) {
   EXPECT_EQ(Open(), Windows{LB_GAME_MODE});
   Back();
   EXPECT_EQ(Open(), Windows{LOBBY});
+}
+
+TEST_F(Journey, AStageThatCannotBePlayedLeavesThePlayerOnAUsableScreen) {
+  constexpr int MISSING = 9999;
+  const auto join = [&](GameName game) {
+    LobbyUtils::JoinGame(MISSING, EASY, game);
+    driver->Wait(1);
+    EXPECT_FALSE(std::exchange(log.problems, {}).empty()) << EnumName(game);
+  };
+  join(GameName::FLOW);
+  EXPECT_EQ(Open(), Windows{LOBBY}) << "the screen that the player came from stays";
+
+  for (const GameName game : std::vector(LobbyModel::inst().lstGames)) {
+    WindowManager::CloseAllWindow();
+    LobbyUtils::JoinGame(MISSING, EASY, game);
+    driver->Wait(1);
+    EXPECT_TRUE(Open() == Windows{LB_GAME_STAGE} || Open() == Windows{LOBBY}) << EnumName(game);
+  }
+  WindowManager::CloseAllWindow();
+  join(GameName::GEAR);
+  EXPECT_EQ(Open(), Windows{LOBBY}) << "a game that is not listed has no stages to go back to";
+}
+
+TEST_F(Journey, ANativeAdCoversItsPanelUntilThePlayerMovesOn) {
+  struct FakeAd : Ad::INativeWrapper {
+    void Show() override {}
+    void Show(int, int, int w, int h, Ad::NATIVE_STYLE) override { size = {w, h}; }
+    void Dispose() override { ++disposals; }
+    Ad::AD_CHANNEL GetAdChannel() const override { return {}; }
+    IVec2 size{};
+    int disposals = 0;
+  };
+  const auto ad = std::make_shared<FakeAd>();
+  host::Screen::inst().dpi = 320;
+  Win(EASY, 2);
+  auto& panel = driver->Get<UI::Common::UIAdaptiveAdFrame>("frmAd");
+  panel.SetNativeAd(ad);
+  panel.Init();
+  EXPECT_EQ(ad->size, IVec2(panel.Size() / 2.f));
+  driver->Tap("btnNextStage");
+  EXPECT_EQ(ad->disposals, 1);
+  driver->Wait(1);
+  EXPECT_EQ(ad->disposals, 1);
 }
 
 TEST_F(Journey, LeavingRightAfterAWinKeepsItAndOpensNothingLater) {

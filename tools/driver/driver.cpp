@@ -84,7 +84,7 @@ void Driver::Join(const GameSltInfo& stage) {
           stage.num);
   WindowManager::CloseAllWindow();
   LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
-  WaitUntil(WindowManager::HasWindowInStage, "the game's window", 5);
+  Require(LobbyUtils::IsInGame(), "{} {} {} cannot be played", stage.name, stage.mode, stage.num);
   Step();
 }
 

@@ -71,6 +71,11 @@ void BrainModel::UpdateCurrBrainValueUpperLimit() {
                                   : (top + LIMIT_STRIDE - 1) / LIMIT_STRIDE * LIMIT_STRIDE;
 }
 
+void BrainModel::SetCurrSelectFriendIndex(int index) {
+  _currSelectFriendIndex = index;
+  SendEvent(BrainEvent::SELECT_FRIEND_UPDATE);
+}
+
 std::string BrainModel::GetBrainTypeDesc(BrainType type) {
   switch (type) {
     case BrainType::LOGIC: return GameText::BRAIN_2();

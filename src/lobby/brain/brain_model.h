@@ -14,7 +14,7 @@ namespace cabinet {
 class LobbyModel;
 struct NpcModel;
 
-enum class BrainEvent { BRAIN_VALUE_UPDATE };
+enum class BrainEvent { BRAIN_VALUE_UPDATE, SELECT_FRIEND_UPDATE };
 
 /// One row of a rank list.
 struct PlayerBrainData {
@@ -48,6 +48,10 @@ class BrainModel : public ModelBase, public Singleton<BrainModel> {
   /// The value at the rim of the radar chart: a round number that no attribute exceeds.
   int currBrainValueUpperLimit() const { return _currBrainValueUpperLimit; }
 
+  /// The row chosen in the friends' rank list. Setting it raises `SELECT_FRIEND_UPDATE`.
+  int currSelectFriendIndex() const { return _currSelectFriendIndex; }
+  void SetCurrSelectFriendIndex(int index);
+
   /// The attribute's name in the current language.
   static std::string GetBrainTypeDesc(BrainType type);
   /// The "top N %" of players that the value is said to be among.
@@ -63,6 +67,7 @@ class BrainModel : public ModelBase, public Singleton<BrainModel> {
 
   BrainValues _dicBrainValue;
   int _currBrainValueUpperLimit = 0;
+  int _currSelectFriendIndex = 0;
 };
 
 }  // namespace cabinet

@@ -14,12 +14,17 @@ void UIGameLobbyFrame::ConstructFromResource() {
   ctrlState->SetIndex(LobbyTypeManager::GetLobbyFrameStateIndex());
   host::Screen::inst().targetFrameRate = GlobalData::FRAME_RATE;
   Message::AddListener(MsgType::BACK_MENU_CLICK, {this, &UIGameLobbyFrame::OnBackMenuClick});
+  Message::AddListener(MsgType::LB_CHANGE_STATE, {this, &UIGameLobbyFrame::OnChangeState});
 }
 
 void UIGameLobbyFrame::OnDispose() {
   Message::RemoveListeners(this);
   host::Screen::inst().targetFrameRate = GlobalData::FRAME_RATE;
   UIGameLobbyFrameBase::OnDispose();
+}
+
+void UIGameLobbyFrame::OnChangeState(LobbyState state) {
+  ctrlState->SetIndex(static_cast<int>(state));
 }
 
 void UIGameLobbyFrame::OnBackMenuClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Lobby/UIGameLobbyFrameBase.h"
+#include "lobby/home/lobby_define.h"
 
 namespace cabinet::UI::Lobby {
 
@@ -15,6 +16,7 @@ class UIGameLobbyFrame : public UIGameLobbyFrameBase {
   void OnDispose() override;
 
  private:
+  void OnChangeState(LobbyState state);
   void OnBackMenuClick();
 
   /// The real time of the last press.

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "ads/ad_labor.h"
+#include "ads/ad_global_def.h"
 #include "ads/ad_scene_name.h"
 #include "ads/ad_trader.h"
 #include "ads/game_analytics.h"
@@ -12,23 +12,17 @@
 #include "core/message.h"
 #include "core/time_manager.h"
 #include "core/time_tool.h"
-#include "i18n/game_text.h"
 #include "lobby/mission/mission_info_factory.h"
 #include "lobby/mission/mission_model.h"
 #include "lobby/reward/coin_reward.h"
 #include "platform/base/log.h"
-#include "platform/host/device.h"
 #include "platform/host/prefs.h"
 #include "progress/daily_data_model.h"
-#include "progress/game.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
 
 namespace cabinet {
 namespace {
-
-constexpr int VIDEO_COINS = 25;
-constexpr int DAILY_VIDEO_LIMIT = 5;
 
 std::string RecordKey(const MissionData& mission) {
   return Format(PrefsDef::MISSION_INFO, mission.id);
@@ -51,14 +45,6 @@ MissionInfo LoadRecord(const MissionData& mission, const AbstractMissionInfoFact
   const MissionInfo fresh = factory.CreateMissionInfo(mission);
   SaveRecord(mission, fresh);
   return fresh;
-}
-
-void OnMissionVideoClose(bool isRewarded) {
-  if (isRewarded) {
-    AwardCoins(VIDEO_COINS, ObtainType::OT_GAME_VIDEO);
-    DailyDataModel::inst().WatchOneVideoInGame();
-  }
-  GameAnalytics::inst().CollectUIEvent("quest_ads");
 }
 
 }  // namespace
@@ -170,15 +156,9 @@ std::optional<int> MissionManager::TryGetAllMissionReward() {
 void MissionManager::GoToCompleteMission(std::string_view missionId) {
   const MissionData* mission = _modelMission.dicMissionData.Find(missionId);
   if (!mission || mission->checkType != MissionCheckType::WATCH_VIDEO_AD) return;
-  if (DailyDataModel::inst().WatchVideoCntInGame() >= DAILY_VIDEO_LIMIT) return;
-
-  const bool isOffline =
-      host::Device::inst().reachability == host::NetworkReachability::NOT_REACHABLE;
-  if (isOffline && !ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_COMMON)) {
-    Game::ShowConfirmWindow(GameText::COMMON_11());
-  } else {
-    AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_COMMON, OnMissionVideoClose);
-  }
+  const int watched = DailyDataModel::inst().WatchVideoCntInGame();
+  if (watched >= ADGlobalDef::GAME_PLAY_TIP_VIDEO_TIMES_LIMIT) return;
+  EarnCoinsByVideo([] { GameAnalytics::inst().CollectUIEvent("quest_ads"); });
 }
 
 }  // namespace cabinet

@@ -13,4 +13,8 @@ void AwardCoins(int count, ObtainType type, Action onReceived = {});
 /// Adds the coins with no pop-up, and records where they came from unless that is `NONE`.
 void PayCoins(int count, ObtainType type);
 
+/// Plays one of the day's videos for coins, or says that this needs a connection. `onVideoClose`
+/// follows a video, whether or not it paid.
+void EarnCoinsByVideo(Action onVideoClose = {});
+
 }  // namespace cabinet

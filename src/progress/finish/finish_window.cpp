@@ -89,6 +89,8 @@ void FinishWindow::InitView() {
   _content->txtStage->SetText(Format("{} · {}", LobbyUtils::GetGameName(_won.name), stage));
   VideoStateCheck();
   ShowEffect();
+  if (_won.num < LobbyModel::inst().GetLevelInfo(_won.mode, _won.name).stageNum)
+    _content->frmAd->Init();
   _content->frmLevel->ShowAddExpEffect(_oldLevel, _oldExp, _isLevelRewardPaid);
 }
 
@@ -127,7 +129,9 @@ bool FinishWindow::FadeOutThen(Action action) {
 }
 
 void FinishWindow::OnNextStageClick() {
-  if (!FadeOutThen({this, [this] { OnJoinNextStage(false); }}) || !_isVideoTrap) return;
+  if (!FadeOutThen({this, [this] { OnJoinNextStage(false); }})) return;
+  _content->frmAd->OnNextStageBtnClick();
+  if (!_isVideoTrap) return;
   Ad::AdTrap::inst().ResetCount(FIRST_PASS_FINISH);
   auto& prefs = host::Prefs::inst();
   prefs.SetInt(PrefsDef::FINISH_VIDEO_TYPE, prefs.GetInt(PrefsDef::FINISH_VIDEO_TYPE) == 0);
@@ -168,17 +172,22 @@ void FinishWindow::OnVideoClose(bool rwd, FinishVideoType finishVideoType) {
 }
 
 void FinishWindow::OnJoinNextStage(bool fromVideoClose) {
-  using enum NextStep::Kind;
   const NextStep step = NextStep::After(_won);
-  switch (step.kind) {
-    case PLAY_ON: return PlayOn(fromVideoClose);
-    case UNLOCK_GAME: return OfferGame(step.game);
-    case UNLOCK_MODE: return OfferMode(step.mode, fromVideoClose);
-    case EXTEND_GAME:
-    case UNTRIED_GAME: Close(); break;
-    case RECOMMENDED_GAME: break;
+  if (TryOpenExtendGameActive(step)) return;
+  if (step.kind == NextStep::Kind::UNLOCK_GAME) return OfferGame(step.game);
+  if (step.kind == NextStep::Kind::UNLOCK_MODE) return OfferMode(step.mode, fromVideoClose);
+  PlayOn(fromVideoClose);
+}
+
+bool FinishWindow::TryOpenExtendGameActive(const NextStep& step) {
+  using enum NextStep::Kind;
+  if (step.kind == EXTEND_GAME || step.kind == UNTRIED_GAME) {
+    Close();
+  } else if (step.kind != RECOMMENDED_GAME) {
+    return false;
   }
   WindowManager::Open(WindowId::LB_EXTEND_GAME_ACTIVE, step.game, step.kind == EXTEND_GAME);
+  return true;
 }
 
 void FinishWindow::OfferMode(GameMode mode, bool fromVideoClose) {

@@ -8,6 +8,8 @@ namespace UI::Common {
 class UIFinishContentFrame;
 }
 
+struct NextStep;
+
 /// Follows every win: shows the experience gained, may offer a video, and leads on (see
 /// `NextStep`).
 class FinishWindow : public WindowExtend {
@@ -37,6 +39,8 @@ class FinishWindow : public WindowExtend {
   void ShowVideo(FinishVideoType type);
   void OnVideoClose(bool rwd, FinishVideoType finishVideoType);
   void OnJoinNextStage(bool fromVideoClose);
+  /// Offers the other game, if that is what the step is.
+  bool TryOpenExtendGameActive(const NextStep& step);
   void OfferMode(GameMode mode, bool fromVideoClose);
 
   GameSltInfo _won;

@@ -3,52 +3,47 @@
 #include <algorithm>
 
 #include "ads/ad_global_def.h"
-#include "ads/ad_labor.h"
-#include "ads/ad_trader.h"
-#include "i18n/game_text.h"
+#include "core/message.h"
 #include "lobby/reward/coin_reward.h"
-#include "platform/host/device.h"
+#include "platform/toolkit/timers.h"
+#include "progress/char_model.h"
 #include "progress/daily_data_model.h"
-#include "progress/game.h"
 
 namespace cabinet::UI::Common {
 namespace {
 
-constexpr int VIDEO_COINS = 25;
-
-void OnVideoClose(bool isReward) {
-  if (!isReward) return;
-  AwardCoins(VIDEO_COINS, ObtainType::OT_GAME_VIDEO);
-  DailyDataModel::inst().WatchOneVideoInGame();
-}
-
-void OnPlayClick() {
-  const bool isOffline =
-      host::Device::inst().reachability == host::NetworkReachability::NOT_REACHABLE;
-  if (isOffline && !ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_COMMON)) {
-    return Game::ShowConfirmWindow(GameText::COMMON_11());
-  }
-  AdLabor::ShowVideoAd(AdSceneName::SCN_VIDEO_COMMON, &OnVideoClose);
-}
+constexpr float REFRESH_SECONDS = 2;
 
 }  // namespace
 
 void UIAdPlayCom::ConstructFromResource() {
   UIAdPlayComBase::ConstructFromResource();
-  // The count is all that it shows, so no other change needs a refresh.
-  DailyDataModel::inst().AddListener(DailyEvent::IN_GAME_WATCH_VIDEO_UPDATE,
-                                     {this, &UIAdPlayCom::Refresh});
-  onClick.Add(&OnPlayClick);
-  Refresh();
+  onAddedToStage.Add({this, &UIAdPlayCom::OnFirstShown});
 }
 
 void UIAdPlayCom::OnDispose() {
+  tk::Timers::inst().RemoveOwner(this);
+  CharModel::inst().RemoveListeners(this);
   DailyDataModel::inst().RemoveListeners(this);
+  Message::RemoveListeners(this);
   UIAdPlayComBase::OnDispose();
+}
+
+void UIAdPlayCom::OnFirstShown() {
+  onAddedToStage.Remove({this, &UIAdPlayCom::OnFirstShown});
+  tk::Timers::inst().Add(REFRESH_SECONDS, tk::Timers::FOREVER, {this, &UIAdPlayCom::Refresh});
+  const PayloadListener refresh(this, &UIAdPlayCom::Refresh);
+  CharModel::inst().AddListener(CharEvent::GOLDEN_UPDATE, refresh);
+  DailyDataModel::inst().AddListener(DailyEvent::IN_GAME_WATCH_VIDEO_UPDATE, refresh);
+  Message::AddListener(MsgType::AD_VIDEO_STATE_CHANGE, refresh);
+  onClick.Add([] { EarnCoinsByVideo(); });
+  Refresh();
 }
 
 void UIAdPlayCom::Refresh() {
   const int watched = DailyDataModel::inst().WatchVideoCntInGame();
+  SetTouchable(true);
+  ctrlState->SetPage("READY");
   txtCnt->SetText(
       std::to_string(std::max(0, ADGlobalDef::GAME_PLAY_TIP_VIDEO_TIMES_LIMIT - watched)));
 }

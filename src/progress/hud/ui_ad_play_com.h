@@ -12,6 +12,7 @@ class UIAdPlayCom : public UIAdPlayComBase {
   void OnDispose() override;
 
  private:
+  void OnFirstShown();
   void Refresh();
 };
 

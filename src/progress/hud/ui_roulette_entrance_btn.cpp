@@ -4,18 +4,14 @@
 #include "ads/game_analytics.h"
 #include "core/message.h"
 #include "core/time_manager.h"
+#include "lobby/roulette/roulette_define.h"
 #include "lobby/roulette/roulette_model.h"
 #include "progress/char_model.h"
 #include "ui/window_manager.h"
 
 namespace cabinet::UI::Common {
-namespace {
 
-constexpr int TRIES_BEFORE_OFFER = 3;
-constexpr int MAX_PRIZES_WITHOUT_VIDEO = 4;
-constexpr float OFFER_SECONDS = 45, CARRY_OVER_SECONDS = 10;
-
-}  // namespace
+using namespace RouletteDefine;
 
 void UIRouletteEntranceBtn::ConstructFromResource() {
   UIRouletteEntranceBtnBase::ConstructFromResource();
@@ -49,12 +45,11 @@ void UIRouletteEntranceBtn::OnEntranceClick() {
 void UIRouletteEntranceBtn::CheckActive() {
   if (_isActive) return;
   auto& wheel = RouletteModel::inst();
-  if (wheel.isActivePreLevel) return Activate(CARRY_OVER_SECONDS);
-  if (wheel.tryCount() < TRIES_BEFORE_OFFER || wheel.notWatchAdCount > MAX_PRIZES_WITHOUT_VIDEO)
-    return;
+  if (wheel.isActivePreLevel) return Activate(ENTRANCE_MAX_SHOW_TIME_PRE_LEVEL);
+  if (wheel.tryCount() < MAX_TRY_COUNT || wheel.notWatchAdCount >= MAX_NOT_WATCH_AD) return;
   if (!ADTrader::inst().IsAvaiable(AdSceneName::SCN_VIDEO_TIMEGIFT)) return;
 
-  Activate(OFFER_SECONDS);
+  Activate(ENTRANCE_MAX_SHOW_TIME);
   GameAnalytics::inst().CollectUIEvent("roulette2_entrance_active");
   wheel.isActivePreLevel = true;
 }

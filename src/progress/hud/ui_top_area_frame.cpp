@@ -14,9 +14,7 @@
 namespace cabinet::UI::Common {
 namespace {
 
-/// A newcomer is left in peace: missions come after this many wins, and are not pointed at during a
-/// game's first stages.
-constexpr int WINS_BEFORE_MISSIONS = 10;
+/// The missions are not pointed at during a game's first stages.
 constexpr int UNGUIDED_STAGES = 3;
 
 void OnBackClick() {
@@ -33,7 +31,8 @@ void OnNextLevelClick() {
 
 void UITopAreaFrame::ConstructFromResource() {
   UITopAreaFrameBase::ConstructFromResource();
-  btnMission->SetVisible(LobbyModel::inst().FetchPassCount() >= WINS_BEFORE_MISSIONS);
+  btnMission->SetVisible(LobbyModel::inst().FetchPassCount() >=
+                         MissionDefine::SHOW_ENTRANCE_IN_GAME_NEED_PASS);
   btnBack->onClick.Add(&OnBackClick);
   btnNextLevel->onClick.Add(&OnNextLevelClick);
   btnMission->onClick.Add([] { WindowManager::Open(WindowId::MISSION); });

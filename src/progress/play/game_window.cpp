@@ -2,7 +2,9 @@
 
 #include "ads/ad_labor.h"
 #include "core/message.h"
+#include "core/time_manager.h"
 #include "progress/game_play_monitor.h"
+#include "progress/goto_manager.h"
 #include "progress/lobby_utils.h"
 #include "ui/window_manager.h"
 
@@ -18,15 +20,16 @@ void GameWindow::OnInit() {
   Message::AddListener(MsgType::BACK_MENU_CLICK, {this, &GameWindow::OnBackMenuClick});
 }
 
-void GameWindow::OnBackMenuClick() {
-  WindowManager::CloseAllWindow();
-  LobbyUtils::OpenGameStage();
+void GameWindow::OnBackMenuClick() { GotoManager::GotoSelectStage(); }
+
+void GameWindow::LeaveUnplayableLevel() {
+  TimeManager::CallLater([] { GotoManager::GotoSelectStage(); }, this);
 }
 
 void GameWindow::OnHomeClick() {
   WindowManager::CloseAllWindow();
   LobbyUtils::GoToLobby();
-  AdLabor::ShowInterAd("scn_insert_game_exit");
+  AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_GAME_EXIT);
 }
 
 void GameWindow::ReportReset() {

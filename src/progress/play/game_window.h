@@ -18,6 +18,9 @@ class GameWindow : public WindowExtend {
 
   /// Leaves for the stage list.
   virtual void OnBackMenuClick();
+  /// The same in the next frame, for a window that finds while opening that its level is
+  /// unreadable.
+  void LeaveUnplayableLevel();
   /// Leaves for the lobby, past the exit interstitial.
   void OnHomeClick();
   /// Counts a reset of the board, and offers the reset interstitial.

@@ -93,9 +93,13 @@ void GameModeWindow::ShowGame(GameName game) {
   for (int i = 0; i < list.ItemCount(); ++i) CardAt(i)->jinru->Stop();
   GameSltInfo::inst().name = game;
   _gameBrief = LobbyModel::inst().GetGameBrief(game);
-  _frmGameMode->btnBasic->SetSelected(game == _basicGame);
-  _frmGameMode->btnExtend->SetSelected(game == _extendGame);
+  RefreshExtendBtn();
   list.SetItemCount(static_cast<int>(_gameBrief.arrInfos.size()));
+}
+
+void GameModeWindow::RefreshExtendBtn() {
+  _frmGameMode->btnBasic->SetSelected(_gameBrief.name == _basicGame);
+  _frmGameMode->btnExtend->SetSelected(_gameBrief.name == _extendGame);
 }
 
 GameModeWindow::Card* GameModeWindow::CardAt(int index) const {

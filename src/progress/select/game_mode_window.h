@@ -23,6 +23,7 @@ class GameModeWindow : public WindowExtend {
 
   void FindGamePair();
   void ShowGame(GameName game);
+  void RefreshExtendBtn();
   void RenderCard(int index, Card* card);
   Card* CardAt(int index) const;
 

@@ -16,9 +16,13 @@ void UIParticleMonitor::Stop() {
   for (auto* system : GetObject()->GetComponentsInChildren<ParticleSystem>()) system->Stop();
 }
 
+float UIParticleMonitor::GetParticleDuration() const {
+  return ParticleSystemTool::GetParticleSystemTime(GetObject());
+}
+
 void UIParticleMonitor::OnStart() {
   if (!autoPlay && !_wasPlayed) Stop();
-  duration = ParticleSystemTool::GetParticleSystemTime(GetObject());
+  duration = GetParticleDuration();
   if (duration >= 0) Invoke(duration, {this, [this] { onPlayComplete(); }});
 }
 

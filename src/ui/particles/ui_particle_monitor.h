@@ -9,6 +9,8 @@ class UIParticleMonitor final : public engine::Component {
  public:
   void Play();
   void Stop();
+  /// The seconds that the effect lasts; negative for an endless one.
+  float GetParticleDuration() const;
 
   /// Without it, the systems are stopped at the start, unless `Play` has been called by then.
   bool autoPlay = true;

@@ -32,10 +32,7 @@ void SudokuWindow::OnInit() {
 
 void SudokuWindow::OnShown() {
   GameWindow::OnShown();
-  if (!LoadLevel()) {
-    TimeManager::CallLater({this, &SudokuWindow::OnBackMenuClick}, this);
-    return;
-  }
+  if (!LoadLevel()) return LeaveUnplayableLevel();
   if (_level == LevelOf(GameMode::EASY) && _stage <= GUIDED_STAGES) {
     _proxyGuide.emplace(*_uiPanel, _stage, Action(this, &SudokuWindow::Refresh));
   }

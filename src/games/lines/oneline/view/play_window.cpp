@@ -31,6 +31,7 @@ void PlayWindow::OnInit() {
   OneLineAsset::inst().LoadAllAsset();
   GamePlayMonitor::GameStart();
   if (const auto text = GameLevelDataTool::ReadLevelText()) ShowPath(*text);
+  if (!_board) LeaveUnplayableLevel();
 }
 
 void PlayWindow::OnShown() {
