@@ -22,6 +22,8 @@
 #include "games/mazes/moonie/moonie_manager.h"
 
 // Shapes that are placed
+#include "games/shapes/block/block_manager.h"
+#include "games/shapes/tangram/tangram_manager.h"
 
 // Shapes that move
 
@@ -58,6 +60,9 @@ void RegisterGames() {
   games.Register({MAZE_MORE}, &maze_more::MazeMoreManager::Init);
 
   // Shapes that are placed
+  games.Register({TANGRAM, TANGRAM_SHAPES, TANGRAM_CLASSIC}, &tangram::TangramManager::Init,
+                 &tangram::TangramManager::Dispose);
+  games.Register({BLOCK, TRIANGLE_BLOCK}, &block::BlockManager::Init, &block::BlockManager::Dispose);
 
   // Shapes that move
 

@@ -25,6 +25,7 @@
 #include "games/mazes/moonie/editor/create_moonie_level.h"
 
 // The tangram editor
+#include "games/shapes/tangram/editor/tangram_editor_manager.h"
 
 namespace cabinet {
 namespace {
@@ -74,6 +75,7 @@ void RegisterScenes() {
   scenes.Register("MoonieEditor", Build<moonie::CreateMoonieLevel>);
 
   // The tangram editor
+  scenes.Register("TangramEditor", Build<tangram::TangramEditorManager>);
 }
 
 }  // namespace cabinet

@@ -120,6 +120,14 @@
 #include "games/mazes/moonie/view/moonie_play_window.h"
 
 // Shapes
+#include "UI/Block/BlockBinder.h"
+#include "UI/Block/UIBlockFrame.h"
+#include "UI/Tangram/TangramBinder.h"
+#include "UI/Tangram/UITangramEditorFrame.h"
+#include "UI/Tangram/UITangramFrame.h"
+#include "games/shapes/block/view/block_window.h"
+#include "games/shapes/tangram/editor/tangram_editor_window.h"
+#include "games/shapes/tangram/view/tangram_window.h"
 
 namespace cabinet::WinTool {
 namespace {
@@ -234,7 +242,15 @@ void RegisterMazes() {
                     {Window<moonie::MooniePlayWindow, UI::Moonie::UIMooniePlayFrame>(MOONIE)});
 }
 
-void RegisterShapes() {}
+void RegisterShapes() {
+  using namespace UI::Tangram;
+  InitWindowPackage(TangramBinder::BindAll, UIPackageName::TANGRAM,
+                    {Window<tangram::TangramWindow, UITangramFrame>(TANGRAM),
+                     Window<tangram::TangramEditorWindow, UITangramEditorFrame>(TANGRAM_EDITOR)});
+  InitWindowPackage(UI::Block::BlockBinder::BindAll, UIPackageName::BLOCK,
+                    {Window<block::BlockRectWindow, UI::Block::UIBlockFrame>(BLOCK_RECT),
+                     Window<block::BlockHexesWindow, UI::Block::UIBlockFrame>(BLOCK_HEXES)});
+}
 
 }  // namespace
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/shapes/tray/tray_layout.h"
+#include "progress/game_types.h"
+
+namespace cabinet::tangram {
+
+inline constexpr float SHAPE_TWEEN_TIME = 0.1f;
+
+/// What tells the three games apart on the screen.
+struct TangramLook {
+  /// The scale of a piece in the tray.
+  float notPlacedSize;
+  /// Whether the tray has the one page "Shapes", in place of one for each number of pieces.
+  bool hasShapesTray;
+  /// Whether the landing preview has the piece's outline, or is the rectangle around it.
+  bool previewsOutline;
+
+  static constexpr TangramLook Of(GameName game) {
+    if (game == GameName::TANGRAM) return {0.25f, false, false};
+    if (game == GameName::TANGRAM_SHAPES) return {0.45f, true, true};
+    return {0.3f, false, true};
+  }
+
+  int TrayRows(int pieceCount) const { return tray::RowsFor(pieceCount, hasShapesTray ? 4 : 5); }
+};
+
+}  // namespace cabinet::tangram

@@ -1,0 +1,2 @@
+#include "games/tangram/figures.h"
+namespace cabinet::tangram { std::span<const Figure> Figures() { return {}; } }
