@@ -62,7 +62,8 @@ void RegisterGames() {
   // Shapes that are placed
   games.Register({TANGRAM, TANGRAM_SHAPES, TANGRAM_CLASSIC}, &tangram::TangramManager::Init,
                  &tangram::TangramManager::Dispose);
-  games.Register({BLOCK, TRIANGLE_BLOCK}, &block::BlockManager::Init, &block::BlockManager::Dispose);
+  games.Register({BLOCK, TRIANGLE_BLOCK}, &block::BlockManager::Init,
+                 &block::BlockManager::Dispose);
 
   // Shapes that move
 

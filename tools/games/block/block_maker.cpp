@@ -101,7 +101,8 @@ std::string TextOf(const Spots& board, const std::vector<Spots>& shapes) {
   BlockLevelData level{BlockLevelType::Rect, size.x, size.y, GridOf<BlockMapGridState>(board)};
   for (const Spots& shape : shapes) {
     const IVec2 corner = Corner(shape), extent = Extent(shape);
-    level.lstShape.push_back({extent.x, extent.y, GridOf<int>(shape), corner.y * size.x + corner.x});
+    level.lstShape.push_back(
+        {extent.x, extent.y, GridOf<int>(shape), corner.y * size.x + corner.x});
   }
   return ToText(level);
 }
@@ -120,12 +121,13 @@ std::optional<Candidate> Make(const Stage& stage, Random& random) {
   return std::nullopt;
 }
 
-/// Its shapes are at most two lines high: a finger that follows the guide's hand to a shape's middle
-/// then holds the shape within reach of its place.
+/// Its shapes are at most two lines high: a finger that follows the guide's hand to a shape's
+/// middle then holds the shape within reach of its place.
 Candidate Guide() {
-  return {TextOf(CellSet({4, 3}, true).Cells(), {{{0, 0}, {1, 0}, {0, 1}},
-                                                 {{2, 0}, {3, 0}, {3, 1}},
-                                                 {{1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}})};
+  return {
+      TextOf(CellSet({4, 3}, true).Cells(), {{{0, 0}, {1, 0}, {0, 1}},
+                                             {{2, 0}, {3, 0}, {3, 1}},
+                                             {{1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}}})};
 }
 
 }  // namespace

@@ -8,15 +8,16 @@ namespace {
 constexpr int DEALS = 30;
 constexpr double LEAST_SHARE = 0.66;
 
-enum class Pattern { MIRROR, TWO_MIRRORS, HALF_TURN, QUARTER_TURN };
+enum class Pattern { MIRROR, TWO_MIRRORS, QUARTER_TURN };
 
 /// The cell and its images.
 Spots Orbit(IVec2 cell, IVec2 size, Pattern pattern) {
   const IVec2 far = size - 1 - cell;
   if (pattern == Pattern::MIRROR) return {cell, {far.x, cell.y}};
-  if (pattern == Pattern::TWO_MIRRORS) return {cell, far, {far.x, cell.y}, {cell.x, far.y}};
-  if (pattern == Pattern::HALF_TURN || size.x != size.y) return {cell, far};
-  return {cell, far, {far.y, cell.x}, {cell.y, far.x}};
+  if (pattern == Pattern::QUARTER_TURN && size.x == size.y) {
+    return {cell, far, {far.y, cell.x}, {cell.y, far.x}};
+  }
+  return {cell, far, {far.x, cell.y}, {cell.x, far.y}};
 }
 
 bool IsConnected(CellSet board) {
@@ -67,8 +68,7 @@ Spots CellSet::Cells() const {
 
 std::optional<Spots> DrawBoard(BoardStyle style, Random& random) {
   using enum Pattern;
-  const Pattern pattern =
-      random.Pick(std::array{MIRROR, MIRROR, MIRROR, TWO_MIRRORS, TWO_MIRRORS, HALF_TURN, QUARTER_TURN});
+  const Pattern pattern = random.Pick(std::array{MIRROR, MIRROR, TWO_MIRRORS, QUARTER_TURN});
   const IVec2 size = style.size;
   CellSet board(size, true);
   for (int i = 0; i < style.bites + style.holes; ++i) {

@@ -47,7 +47,7 @@ inline constexpr Vec2 TRAY_AREA{576, 232};
 
 /// Shuffles the pieces into an order in which they fit the tray, if it finds one. `sizeOf` gives a
 /// piece's size there.
-bool DealIntoTray(std::vector<Spots>& pieces, int rows, const std::function<Vec2(const Spots&)>& sizeOf,
-                  Random& random);
+bool DealIntoTray(std::vector<Spots>& pieces, int rows,
+                  const std::function<Vec2(const Spots&)>& sizeOf, Random& random);
 
 }  // namespace cabinet::packing

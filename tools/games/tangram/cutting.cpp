@@ -41,8 +41,8 @@ struct Piece {
   /// How badly it needs cutting: for its size, its sprawl, its corners or its holes.
   int Bulk() const {
     const IVec2 size = SizeInUnits(region);
-    return static_cast<int>(region.size()) + (size.x * size.x + size.y * size.y) / 2 + 4 * Corners() +
-           (outline.holes.empty() ? 0 : 1000);
+    return static_cast<int>(region.size()) + (size.x * size.x + size.y * size.y) / 2 +
+           4 * Corners() + (outline.holes.empty() ? 0 : 1000);
   }
 };
 
@@ -62,7 +62,9 @@ Region Wedge(const Piece& piece, bool bends, Random& random) {
   const int second = bends ? (first + random.Range(1, 3)) % 8 : first;
   Region wedge = piece.region;
   std::erase_if(wedge, [&](IVec2 spot) {
-    const auto isBehind = [&](IVec2 way) { return (spot - apex).x * way.x + (spot - apex).y * way.y < 0; };
+    const auto isBehind = [&](IVec2 way) {
+      return (spot - apex).x * way.x + (spot - apex).y * way.y < 0;
+    };
     return isBehind(COMPASS[first]) || isBehind(COMPASS[second]);
   });
   return wedge;
@@ -73,7 +75,8 @@ std::optional<Cut> TryCut(const Piece& piece, double share, bool bends, Random& 
   if (wedge.empty()) return std::nullopt;
   const auto parts = ConnectedParts(wedge);
   const Region& part = random.Pick(parts);
-  const auto smaller = static_cast<double>(std::min(part.size(), piece.region.size() - part.size()));
+  const auto smaller =
+      static_cast<double>(std::min(part.size(), piece.region.size() - part.size()));
   if (smaller < 0.4 * share) return std::nullopt;
 
   Region rest = piece.region;

@@ -30,8 +30,8 @@ struct Outline {
   geo::Polygon outer;
   std::vector<geo::Polygon> holes;
 };
-/// Nothing unless the region is in one piece, no edge of it touches another, and its corners all lie
-/// on whole units.
+/// Nothing unless the region is in one piece, no edge of it touches another, and its corners all
+/// lie on whole units.
 std::optional<Outline> Trace(const Region& region);
 
 }  // namespace cabinet::tangram

@@ -46,8 +46,8 @@ void TangramEditorWindow::OnConfirmClick() {
       GameLevelDataTool::ReadLevelText({GameName::TANGRAM, ModeOfLevel(*mode), *level});
   if (!text) return;
 
-  const auto loaded = Trim(*text).empty() || Trim(*text) == "null" ? MakeEmptyLevel()
-                                                                   : ParseTangramLevel(*text);
+  const auto loaded =
+      Trim(*text).empty() || Trim(*text) == "null" ? MakeEmptyLevel() : ParseTangramLevel(*text);
   if (!loaded) return;
   TangramLevelData& levelData = TangramModel::inst().levelData.emplace(*loaded);
   levelData.mode = *mode;
