@@ -11,6 +11,7 @@
 #include "games/sudoku/sudoku_init.h"
 
 // Colour fill
+#include "games/colourfill/fill_main.h"
 
 // Pipes
 #include "games/pipes/flow/flow_manager.h"
@@ -48,6 +49,9 @@ void RegisterGames() {
   games.Register({SUDOKU}, &sudoku::SudokuInit::Start);
 
   // Colour fill
+  games.Register<colorfill::ColorFillMain>({COLOR_FILL}, &colorfill::ColorFillMain::LoadData);
+  games.Register<colorfill::FillOneLineMain>({FILL_ONE_LINE},
+                                             &colorfill::FillOneLineMain::LoadData);
 
   // Pipes
   games.Register({PLUMBER}, &plumber::PlumberInit::Start);

@@ -16,6 +16,7 @@
 #include "ui/window_manager.h"
 
 // The colour-fill editor
+#include "games/colourfill/color_fill/editor/color_fill_editor.h"
 
 // The pipe editor
 #include "games/pipes/plumber/editor/plmber_eidtor_init.h"
@@ -66,6 +67,7 @@ void RegisterScenes() {
   scenes.Register(SceneDef::LOBBY, Build<GameThemeEffectManager, InitLobby>);
 
   // The colour-fill editor
+  scenes.Register("ColorFillEditor", Build<colorfill::ColorFillEditor>);
 
   // The pipe editor
   scenes.Register("PlumberEditor", Build<plumber::PlmberEidtorInit>);

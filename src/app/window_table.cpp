@@ -100,6 +100,14 @@
 #include "games/sudoku/view/sudoku_window.h"
 
 // Colour fill
+#include "UI/ColorFill/ColorFillBinder.h"
+#include "UI/ColorFill/UIColorFillEditor.h"
+#include "UI/ColorFill/UIColorFillFrame.h"
+#include "UI/FillOneLine/FillOneLineBinder.h"
+#include "UI/FillOneLine/UIFillOneLineFrame.h"
+#include "games/colourfill/color_fill/editor/color_fill_editor_window.h"
+#include "games/colourfill/color_fill/view/color_fill_window.h"
+#include "games/colourfill/fill_one_line/view/fill_one_line_window.h"
 
 // Pipes
 #include "UI/Flow/FlowBinder.h"
@@ -222,7 +230,16 @@ void RegisterSudoku() {
       });
 }
 
-void RegisterColourFill() {}
+void RegisterColourFill() {
+  using namespace colorfill;
+  using namespace UI::ColorFill;
+  using namespace UI::FillOneLine;
+  InitWindowPackage(ColorFillBinder::BindAll, UIPackageName::COLOR_FILL,
+                    {Window<ColorFillEditorWindow, UIColorFillEditor>(COLORFILL_EDIT),
+                     Window<ColorFillWindow, UIColorFillFrame>(COLORFILL_MAIN)});
+  InitWindowPackage(FillOneLineBinder::BindAll, UIPackageName::FILL_ONE_LINE,
+                    {Window<FillOneLineWindow, UIFillOneLineFrame>(FILL_ONE_LINE)});
+}
 
 void RegisterPipes() {
   InitWindowPackage(UI::Plumber::PlumberBinder::BindAll, UIPackageName::PLUMBER,

@@ -8,6 +8,14 @@ std::function<Vec2(float)> UICommonGuideFrame::Straight(Vec2 from, Vec2 to) {
   return [=](float share) { return Lerp(from, to, share); };
 }
 
+std::function<Vec2(float)> UICommonGuideFrame::Through(std::vector<Vec2> points) {
+  return [points = std::move(points)](float share) {
+    const int last = static_cast<int>(points.size()) - 1;
+    const int step = static_cast<int>(share * last);
+    return step < last ? Lerp(points[step], points[step + 1], share * last - step) : points[last];
+  };
+}
+
 void UICommonGuideFrame::Demonstrate(Gesture gesture) {
   KillTween(_gesture);
   const auto place = [this, path = std::move(gesture.path)](float share) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "UI/Common/UICommonGuideFrameBase.h"
 #include "platform/tween/tween.h"
@@ -24,6 +25,8 @@ class UICommonGuideFrame : public UICommonGuideFrameBase {
   };
 
   static std::function<Vec2(float)> Straight(Vec2 from, Vec2 to);
+  /// Through the points, which must not be empty, in equal times.
+  static std::function<Vec2(float)> Through(std::vector<Vec2> points);
 
   /// Shows the hand, and repeats the gesture until another is given or the hand is dismissed.
   void Demonstrate(Gesture gesture);

@@ -130,15 +130,14 @@ void FlowWindow::CheckGuide() {
   const int color = _links->GetNotLinkCompleteColor();
   if (color == NO_COLOR) return _frmGuide->Dismiss();
 
-  const Path& path = _links->Answer(color).lstGridIndex;
-  const int steps = static_cast<int>(path.size()) - 1;
-  const auto along = [this, &path, steps](float share) {
-    const int step = std::min(static_cast<int>(share * steps), steps - 1);
-    return GUIDE_OFFSET + Lerp(_board->CellCenter(path[step]), _board->CellCenter(path[step + 1]),
-                               share * steps - step);
-  };
-  _frmGuide->Demonstrate(
-      {.path = along, .move = steps * GUIDE_SECONDS_PER_CELL, .lifts = true, .hold = GUIDE_HOLD});
+  std::vector<Vec2> places;
+  for (int cell : _links->Answer(color).lstGridIndex) {
+    places.push_back(_board->CellCenter(cell) + GUIDE_OFFSET);
+  }
+  _frmGuide->Demonstrate({.path = UI::Common::UICommonGuideFrame::Through(places),
+                          .move = static_cast<float>(places.size() - 1) * GUIDE_SECONDS_PER_CELL,
+                          .lifts = true,
+                          .hold = GUIDE_HOLD});
 }
 
 void FlowWindow::CheckComplete() {
