@@ -36,10 +36,22 @@ bool HasLetters(const TextSpan& span) {
   return std::ranges::any_of(span.text, [](char c) { return c & 0x80 || g_ascii_isalpha(c); });
 }
 
-void Fill(PangoLayout* layout, const std::vector<TextSpan>& spans, bool rightToLeft) {
+/// Korean has spaces between its words, but would be broken after any syllable.
+void KeepWordsWhole(std::string_view text, PangoAttrList* attributes) {
+  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(" \n", start), text.size());
+    auto* word = pango_attr_allow_breaks_new(false);
+    word->start_index = static_cast<guint>(start);
+    word->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, word);
+  }
+}
+
+void Fill(PangoLayout* layout, const std::vector<TextSpan>& spans, const Typesetting& typesetting) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   // A leading mark sets the direction. Figures alone, such as "3 / 40", always run left to right.
-  std::string text = rightToLeft && std::ranges::any_of(spans, HasLetters) ? "\u200F" : "";
+  std::string text =
+      typesetting.rightToLeft && std::ranges::any_of(spans, HasLetters) ? "\u200F" : "";
   for (const auto& [run, color] : spans) {
     const auto start = static_cast<guint>(text.size());
     text += Owned<gchar, g_free>(g_utf8_make_valid(run.c_str(), -1)).get();
@@ -50,6 +62,7 @@ void Fill(PangoLayout* layout, const std::vector<TextSpan>& spans, bool rightToL
     ink->end_index = static_cast<guint>(text.size());
     pango_attr_list_insert(attributes.get(), ink);
   }
+  if (typesetting.hanForms == "KR") KeepWordsWhole(text, attributes.get());
   pango_layout_set_text(layout, text.c_str(), -1);
   pango_layout_set_attributes(layout, attributes.get());
 }
@@ -100,6 +113,8 @@ void SetTextLanguage(std::string_view code) {
   Instance<Typesetting>().layouts.clear();
 }
 
+bool IsTextRightToLeft() { return Instance<Typesetting>().rightToLeft; }
+
 std::shared_ptr<const Text> Text::Layout(const std::vector<TextSpan>& spans, const TextStyle& style,
                                          Vec2 box) {
   std::string key = fmt::format("{} {} {} {} {} {}", style.size, Share(style.align),
@@ -119,7 +134,9 @@ Text::Text(const std::vector<TextSpan>& spans, const TextStyle& style, Vec2 box)
   const Typesetting& typesetting = Instance<Typesetting>();
   PangoLayout* layout = _lines->layout.get();
   SetFont(layout, typesetting.hanForms);
-  Fill(layout, spans, typesetting.rightToLeft);
+  Fill(layout, spans, typesetting);
+  // The block keeps its side of the box, but its lines begin where the reader does.
+  if (typesetting.rightToLeft && _align == Align::START) _align = Align::END;
 
   const auto fits = [&] {
     if (style.wrap && box.x > 0) {

@@ -31,6 +31,7 @@ struct TextSpan {
 /// characters take. It holds for text laid out afterwards.
 void SetTextDirection(bool rightToLeft);
 void SetTextLanguage(std::string_view code);
+bool IsTextRightToLeft();
 
 /// Shaped text in the app's typeface, placed in a box whose corner is (0, 0). It wraps and then
 /// shrinks until it fits; it is never cut.
@@ -57,6 +58,7 @@ class Text final : public Sprite {
   Text(const std::vector<TextSpan>& spans, const TextStyle& style, Vec2 box);
 
   std::unique_ptr<Lines> _lines;
+  /// Of the lines within the block.
   Align _align;
   float _fontSize;
   Rect _block;

@@ -7,6 +7,7 @@
 #include "platform/base/data_error.h"
 #include "platform/base/log.h"
 #include "platform/gfx/canvas.h"
+#include "platform/gfx/text.h"
 #include "platform/toolkit/builder.h"
 #include "platform/toolkit/packages.h"
 #include "platform/toolkit/property.h"
@@ -250,7 +251,10 @@ bool Component::OnHides(const Rect& rect) const {
 
 bool Group::SetProperty(const Property& property) {
   if (property.name == "flow") {
-    _axis = property.Choice({"row", "column"});
+    enum { ROW, COLUMN, PHRASE };
+    const int flow = property.Choice({"row", "column", "phrase"});
+    _axis = flow == COLUMN ? 1 : 0;
+    _backwards = flow == PHRASE && gfx::IsTextRightToLeft();
   } else if (property.name == "gap") {
     _gap = property.Number();
   } else if (property.name == "align") {
@@ -267,12 +271,14 @@ void Group::OnChildrenChanged() {
   auto shown = Children() | std::views::filter(&Widget::IsShown);
   float length = -_gap;
   for (Widget* child : shown) length += child->Size()[*_axis] + _gap;
-  float place = (Size()[*_axis] - length) * _align;
+  const float start = (Size()[*_axis] - length) * _align;
+  float passed = 0;
   for (Widget* child : shown) {
+    const float extent = child->Size()[*_axis];
     Vec2 corner = child->Box().position;
-    corner[*_axis] = place;
+    corner[*_axis] = start + (_backwards ? length - passed - extent : passed);
     child->SetCorner(corner);
-    place += child->Size()[*_axis] + _gap;
+    passed += extent + _gap;
   }
 }
 

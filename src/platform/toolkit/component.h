@@ -149,6 +149,8 @@ class Group : public Component {
  private:
   /// 0 for a row, 1 for a column.
   std::optional<int> _axis;
+  /// A row that is read as one phrase, in a language that runs from right to left.
+  bool _backwards = false;
   float _gap = 0;
   float _align = 0.5f;
 };

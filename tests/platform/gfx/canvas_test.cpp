@@ -144,5 +144,12 @@ TEST(Text, WrapsBeforeItShrinksAndNeverLeavesItsBox) {
   }
 }
 
+TEST(Text, BreaksKoreanOnlyBetweenWords) {
+  SetTextLanguage("ko");
+  const auto text = Text::Layout({{"모든 스테이지를"}}, {.size = 30}, {180, 200});
+  EXPECT_NEAR(text->Block().size.x, Text::Layout({{"스테이지를"}}, {30}, {})->Block().size.x, 1);
+  EXPECT_EQ(text->FontSize(), 30);
+}
+
 }  // namespace
 }  // namespace cabinet::gfx
