@@ -18,6 +18,7 @@
 #include "progress/char_model.h"
 #include "progress/daily_data_model.h"
 #include "progress/diff_config.h"
+#include "progress/game_play_monitor.h"
 #include "progress/npc_model.h"
 #include "progress/prefs_def.h"
 #include "ui/notification_center.h"
@@ -78,6 +79,11 @@ void GameInit::OnPause(bool paused) {
   if (DiffConfig::inst().showAwakeInsert) AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_AWAKE, true);
 }
 
-void GameInit::OnQuit() { NotificationCenter::inst().CheckNotification(); }
+void GameInit::OnQuit() {
+  NotificationCenter::inst().CheckNotification();
+  GamePlayMonitor::LeaveStage();
+  // Left to the teardown, a window's widgets would go before it, and its last steps may need them.
+  WindowManager::CloseAllWindow();
+}
 
 }  // namespace cabinet

@@ -269,15 +269,15 @@ TEST_F(Journey, TheEndOfAModeIsCelebratedAndDecliningEveryOfferLeavesAScreen) {
 }
 
 TEST_F(Journey, DueLevelCoinsArriveOnceWhateverThePlayerDoes) {
-  enum Way { COLLECTS, WALKS_PAST, LEAVES_EARLY };
+  enum Way { COLLECTS, WALKS_PAST, LEAVES_EARLY, QUITS };
   auto& player = CharModel::inst();
-  for (const Way way : {COLLECTS, WALKS_PAST, LEAVES_EARLY}) {
+  for (const Way way : {COLLECTS, WALKS_PAST, LEAVES_EARLY, QUITS}) {
     const CharLevelData level = player.GetLevelData(player.level());
     const int expected = Gold() + level.rewardCoin;
     player.SetExp(level.exp - 1);
     driver->Join({GAME, EASY, 2 + way});
     const auto win = GamePlayMonitor::RecordWin(0, false);
-    if (way != LEAVES_EARLY) {
+    if (way == COLLECTS || way == WALKS_PAST) {
       LobbyUtils::OpenFinishWindow(GAME, 0, 1, win.stage.num, true, win.oldLevel, win.oldExp);
       driver->Wait(2);
     }
@@ -287,7 +287,7 @@ TEST_F(Journey, DueLevelCoinsArriveOnceWhateverThePlayerDoes) {
       EXPECT_EQ(Gold(), expected);
       EXPECT_FALSE(driver->Find("btnReward"));
     }
-    Back();
+    way == QUITS ? driver->Relaunch() : Back();
     EXPECT_EQ(Gold(), expected) << way;
   }
 }

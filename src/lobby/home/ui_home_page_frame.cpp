@@ -55,8 +55,12 @@ void UIHomePageFrame::RenderGameItem(int index, UIGameRender* card) {
 }
 
 void UIHomePageFrame::FadeCards(void (UIGameRender::*fade)(float delay)) {
+  const float top = lstGames->GlobalBox().position.y;
+  float delay = 0;
   for (int i = 0; auto* card = lstGames->ChildAt<UIGameRender>(i); ++i) {
-    (card->*fade)(static_cast<float>(i) * FADE_STAGGER_SECONDS);
+    (card->*fade)(delay);
+    // Cards that are scrolled away hold up none of those in view.
+    if (card->GlobalBox().Max().y > top) delay += FADE_STAGGER_SECONDS;
   }
 }
 

@@ -33,6 +33,7 @@ void UITopAreaFrame::ConstructFromResource() {
   UITopAreaFrameBase::ConstructFromResource();
   btnMission->SetVisible(LobbyModel::inst().FetchPassCount() >=
                          MissionDefine::SHOW_ENTRANCE_IN_GAME_NEED_PASS);
+  if (!btnMission->IsVisible()) btnRoulette->SetCenter(btnMission->Box().Center());
   btnBack->onClick.Add(&OnBackClick);
   btnNextLevel->onClick.Add(&OnNextLevelClick);
   btnMission->onClick.Add([] { WindowManager::Open(WindowId::MISSION); });
