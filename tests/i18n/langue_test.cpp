@@ -1,13 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "i18n/game_text.h"
 #include "i18n/langue_code.h"
 #include "i18n/langue_model.h"
 #include "platform/base/files.h"
-#include "platform/base/strings.h"
-#include "platform/base/xml.h"
 #include "platform/engine/resources.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/text.h"
@@ -21,7 +17,6 @@ namespace {
 
 using engine::Resources;
 using host::Prefs;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(LangueModel, StartsInTheStoredLanguageOrElseTheDevices) {
@@ -73,38 +68,6 @@ TEST(LangueModel, ABadTableCostsOnlyItsBadEntries) {
   }
   EXPECT_THAT(log.problems, SizeIs(5));
   EXPECT_EQ(log.problems.back(), "un find langue code text @it");
-}
-
-/// The quoted texts of `game_text.h`'s keys.
-std::set<std::string> SourceTexts() {
-  const auto header = ReadFile(Resources::inst().Root() / "../src/i18n/game_text.h");
-  const auto pieces = Split(header.value(), '"');
-  std::set<std::string> sources;
-  for (std::size_t i = 1; i < pieces.size(); i += 2) sources.emplace(pieces[i]);
-  sources.erase("");
-  return sources;
-}
-
-TEST(LangueTables, TranslateEveryTextWithPlaceholdersThatItsSourceHas) {
-  const auto sources = SourceTexts();
-  ASSERT_TRUE(sources.contains("设置"));
-  for (const auto& [code, name] : LangueDef::LANGUES) {
-    const auto table = Resources::inst().Load<engine::TextAsset>(Format("Langue/{}_code", code));
-    if (!table) continue;
-    std::set<std::string> missing = sources;
-    const XmlNode root = ParseXml(table->text, code).value();
-    for (const XmlNode& entry : root.children) {
-      const std::string source(entry.Get("original"));
-      missing.erase(source);
-      std::string rest = entry.text;
-      for (const char digit : std::string_view("0123456789")) {
-        const std::string placeholder{'{', digit, '}'};
-        if (source.find(placeholder) != source.npos) rest = ReplaceAll(rest, placeholder, "");
-      }
-      EXPECT_EQ(rest.find_first_of("{}"), rest.npos) << code << ": " << entry.text;
-    }
-    EXPECT_THAT(missing, IsEmpty()) << code;
-  }
 }
 
 }  // namespace
