@@ -170,11 +170,9 @@ TEST_F(PlacingGames, LevelsThatCannotBePlayedAreLoggedAndCrashNothing) {
     WindowManager::CloseAllWindow();
     LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
     app.Wait(1);
-    EXPECT_EQ(app.FindOfType<GameWindow>() != nullptr, stage.num == 3) << stage.Key();
+    EXPECT_FALSE(app.FindOfType<GameWindow>()) << stage.Key();
     EXPECT_EQ(std::exchange(log.problems, {}).size(), 1) << stage.Key();
   }
-  for (const char* name : {"comAdTips", "btnReset", "btnHome"}) app.Tap(name);
-  EXPECT_FALSE(app.FindOfType<GameWindow>());
 }
 
 TEST_F(PlacingGames, ALevelFromTheEditorIsGatheredAndWon) {

@@ -48,7 +48,7 @@ void BlockWindow::OnInit() {
   Skin<UIBlockFrame>()->frmBottom->btnHome->onClick.Add({this, &BlockWindow::OnHomeClick});
   if (_modelBlock.levelData.lstShape.empty()) return;
   _board = CreateBoard();
-  if (!_board) return;
+  if (!_board) return LeaveUnplayableLevel();
   InitView();
   InitControl();
   GamePlayMonitor::GameStart();

@@ -28,7 +28,7 @@ class BlockWindow : public GameWindow {
   Vec2 FingerOnStage(int shape, IVec2 position) const;
 
  protected:
-  /// Without a board, the screen offers only its ways out.
+  /// Without a board, the player is sent back to the stage list.
   virtual std::unique_ptr<BlockBoard> CreateBoard() = 0;
 
   BlockModel& _modelBlock;

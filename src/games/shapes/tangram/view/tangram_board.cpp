@@ -43,14 +43,13 @@ void TangramBoard::InitCanPlaceBg() {
   _gridSize = area.size / units;
 
   const auto outline = ScaledToWholePixels(_levelData.canPlaceContainer);
-  const auto fit = [&](tk::Widget* frame, tk::Graph* mask) {
+  for (tk::Widget* frame :
+       std::array<tk::Widget*, 3>{_frmPlay.frmCanPlaceBg, _frmPlay.frmShadow, _frmPlay.frmFinish}) {
     frame->SetSize(area.size);
     frame->SetPosition(glm::roundEven(area.position));
-    mask->DrawPolygon(outline, Color::WHITE);
-  };
-  fit(_frmPlay.frmCanPlaceBg, _frmPlay.frmCanPlaceBg->graphMask);
-  fit(_frmPlay.frmShadow, _frmPlay.frmShadow->graphMask);
-  fit(_frmPlay.frmFinish, _frmPlay.frmFinish->gpMask);
+  }
+  _frmPlay.frmCanPlaceBg->graphMask->DrawPolygon(outline, Color::WHITE);
+  _frmPlay.frmShadow->graphMask->DrawPolygon(outline, Color::WHITE);
   _frmPlay.frmCanPlaceBg->imgPlacedBg->SetPainter({this, &TangramBoard::DrawGrid});
 
   for (const geo::Polygon& hole : _levelData.lstHollowedPolygon) {
@@ -126,6 +125,15 @@ void TangramBoard::RefreshGuideTransition(int step) {
   _frmGuideShape->tFlashing->Play(tk::Transition::FOREVER);
 }
 
-void TangramBoard::ShowFinishEffect() { _frmPlay.AddChild(_frmPlay.frmFinish)->SweepShape(); }
+void TangramBoard::ShowFinishEffect() {
+  gfx::Path filled = gfx::Path::Polygon(ScaledToWholePixels(_levelData.canPlaceContainer));
+  for (geo::Polygon hole : _levelData.lstHollowedPolygon) {
+    std::ranges::reverse(hole.vertices);
+    filled.Append(gfx::Path::Polygon(ScaledToWholePixels(hole)));
+  }
+  _frmPlay.frmFinish->gpMask->SetFill(Color::WHITE);
+  _frmPlay.frmFinish->gpMask->SetPath(std::move(filled));
+  _frmPlay.AddChild(_frmPlay.frmFinish)->SweepShape();
+}
 
 }  // namespace cabinet::tangram
