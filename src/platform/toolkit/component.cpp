@@ -38,6 +38,8 @@ Component::~Component() = default;
 void Component::Insert(Widget* child, int index) {
   if (child->_parent == this) return SetChildIndex(child, index);
   child->RemoveFromParent();
+  // A listener that heard it leave may have put it elsewhere.
+  if (child->_parent) return;
   // What is added to something already gone goes with it.
   if (IsDisposed()) child->Dispose();
   if (child->IsDisposed()) return;
@@ -208,8 +210,10 @@ void Component::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Component::DrawChildren(gfx::Canvas& canvas, int first) {
-  for (Widget* child : _children | std::views::drop(first)) {
-    if (child == _mask) continue;
+  // A painter may add and remove children.
+  const std::vector children = _children;
+  for (Widget* child : children | std::views::drop(first)) {
+    if (child == _mask || child->_parent != this) continue;
     if (_scroll && !canvas.CanShow(child->ToParent().Bounds({{}, child->Size()}).Grown(OVERHANG))) {
       continue;
     }

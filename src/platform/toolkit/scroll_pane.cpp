@@ -57,7 +57,8 @@ Vec2 ScrollPane::Shift() const {
 
 void ScrollPane::Grab(float finger) {
   KillTween(_glide);
-  _grabbed = _position + finger;
+  const float inside = std::clamp(_position, 0.f, MaxPosition());
+  _grabbed = inside + (_position - inside) / OVERSCROLL + finger;
   _velocity = 0;
   _draggedAt = Stage::inst().Time();
 }
@@ -79,7 +80,7 @@ void ScrollPane::Release() {
   if (goal == _position) return onScrollEnd();
   // The ease leaves at three times its mean speed, which is then the finger's.
   const float coast = _velocity != 0 ? 3 * (goal - _position) / _velocity : 0;
-  Glide(goal, std::max(coast, SETTLE_SECONDS));
+  Glide(goal, std::clamp(coast, SETTLE_SECONDS, 3 * COAST_SECONDS));
 }
 
 void ScrollPane::ScrollBy(float distance) {

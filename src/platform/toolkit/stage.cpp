@@ -1,6 +1,7 @@
 #include "platform/toolkit/stage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/redraw.h"
@@ -91,9 +92,10 @@ void Stage::PressEnter() {
 TextInput* Stage::Focus() const { return _focus && _focus->IsOnScreen() ? _focus.Get() : nullptr; }
 
 void Stage::SetFocus(TextInput* input) {
-  if (_focus) _focus->SetFocused(false);
-  _focus = input;
+  TextInput* before = std::exchange(_focus, input);
   if (input) input->SetFocused(true);
+  // Last, since its listeners may move the focus again.
+  if (before && before != input) before->SetFocused(false);
 }
 
 void Stage::Update(float seconds) {

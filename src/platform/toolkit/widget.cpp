@@ -205,7 +205,8 @@ bool Widget::WasDrawn() const { return _drawnInFrame == Stage::inst().DrawnFrame
 void Widget::Invalidate() {
   // What goes on behind a covering window, or inside something hidden, costs no frame.
   if (!_onStage) return;
-  const bool mayAppear = IsShown() && _alpha > 0 && (!_parent || _parent->WasDrawn());
+  const bool takesPart = IsShown() || (_parent && _parent->Mask() == this);
+  const bool mayAppear = takesPart && _alpha > 0 && (!_parent || _parent->WasDrawn());
   if (mayAppear || WasDrawn()) gfx::RequestRedraw();
 }
 

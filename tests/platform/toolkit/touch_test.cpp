@@ -1,5 +1,6 @@
 #include "platform/toolkit/list.h"
 #include "platform/toolkit/swipe_gesture.h"
+#include "platform/toolkit/text_field.h"
 #include "toolkit_test.h"
 
 namespace cabinet::tk {
@@ -78,6 +79,41 @@ TEST_F(Toolkit, AFlungListCoastsToItsEndAndClicksNothing) {
   Stage::inst().Wheel({100, 100}, -5);
   Wait(1);
   EXPECT_EQ(list->Scroll()->Position(), 0);
+}
+
+TEST_F(Toolkit, AnOverpulledListSpringsBackPromptlyAndHoldsStillWhenCaught) {
+  const ScrollPane& pane =
+      *Show("<list item='Gallery:Pill' count='5' scroll='vertical'/>")->ChildAt<List>(0)->Scroll();
+  Stage& stage = Stage::inst();
+  stage.TouchBegin({100, 20});
+  stage.TouchMove({100, 190});
+  Wait(0.5f);
+  // A hand that lets go is never quite still.
+  stage.TouchEnd({100, 189});
+
+  Wait(0.02f);
+  const float caught = pane.Position();
+  stage.TouchBegin({100, 100});
+  Wait(0.5f);
+  stage.TouchEnd({100, 99});
+  EXPECT_NEAR(pane.Position(), caught, 1);
+  Wait(1);
+  EXPECT_EQ(pane.Position(), 0);
+}
+
+TEST_F(Toolkit, AFieldThatLosesTheKeyboardMayHandItOn) {
+  Component* form = Show("<input y='0' h='50'/><input y='50' h='50'/>");
+  auto *first = form->ChildAt<TextInput>(0), *second = form->ChildAt<TextInput>(1);
+  int losses = 0;
+  first->onFocusOut.Add({form, [&] {
+                           ++losses;
+                           Stage::inst().SetFocus(second);
+                         }});
+  Tap(first);
+  Tap(first);
+  EXPECT_EQ(losses, 0);
+  Stage::inst().PressEnter();
+  EXPECT_EQ(std::pair(Stage::inst().Focus(), losses), std::pair(second, 1));
 }
 
 TEST_F(Toolkit, ADraggedWidgetStaysInItsBounds) {

@@ -48,6 +48,24 @@ TEST_F(Toolkit, AWindowMayDisposeItselfInAnyOfItsCallbacks) {
   }
 }
 
+TEST_F(Toolkit, AWidgetThatAListenerTakesElsewhereHasOneParent) {
+  Component *from = Show("<rect/>"), *to = Show(""), *pool = New<Component>();
+  Widget* widget = from->ChildAt(0);
+  widget->onRemovedFromStage.Add({pool, [&] { pool->AddChild(widget); }});
+  to->AddChild(widget);
+  EXPECT_EQ(widget->Parent(), pool);
+  EXPECT_EQ(to->ChildCount(), 0);
+}
+
+TEST_F(Toolkit, APainterMayChangeTheChildrenThatAreBeingDrawn) {
+  Component* parent = Show("<graph/><rect fill='red'/>");
+  parent->ChildAt<Graph>(0)->SetPainter({parent, [&] {
+                                           parent->ChildAt(0)->Dispose();
+                                           for (int i = 0; i < 9; ++i) parent->AddChild(New<Widget>());
+                                         }});
+  EXPECT_EQ(Shot().At({5, 5}).Pack(), gfx::Paint("red").Resolve().Pack());
+}
+
 TEST_F(Toolkit, TheVeilLiesBehindTheTopmostModalWindow) {
   Root& root = Root::inst();
   Window *first = Open(Show(""), true), *second = Open(Show(""), true), *plain = Open(Show(""));
@@ -77,6 +95,11 @@ TEST_F(Toolkit, OnlyChangesThatCanBeSeenAskForAFrame) {
   screen->ChildAt(0)->SetVisible(false);
   EXPECT_TRUE(gfx::TakeRedrawRequest());
   EXPECT_EQ(Shot().At({5, 5}).Pack(), gfx::Paint("red").Resolve().Pack());
+
+  Component* masked = Show("<group mask='m'><rect name='m' visible='false' scale='0'/></group>");
+  Shot();
+  masked->FindChild("m")->SetScale(1);
+  EXPECT_TRUE(gfx::TakeRedrawRequest()) << "a mask need not be visible";
 }
 
 TEST_F(Toolkit, TheStageGrowsOnATallScreenAndHasBarsOnAWideOne) {
