@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "app/application.h"
 #include "levels/shelf.h"
 #include "lobby/reward/seven_reward_tool.h"
 #include "platform/engine/resources.h"
@@ -37,7 +38,7 @@ benchmark::internal::Benchmark* Register(const std::string& name,
 void RunFrame(Driver& driver) {
   driver.Step();
   gfx::RequestRedraw();
-  driver.Render();
+  driver.App().Draw();
 }
 
 /// In seconds of processor time, which other work on the machine does not inflate.

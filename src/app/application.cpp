@@ -57,23 +57,7 @@ void CheckScene(const std::string& name) {
   Require(false, "there is no scene \"{}\", only {}", name, known);
 }
 
-}  // namespace
-
-Application::Application(const AppOptions& options) {
-  try {
-    Launch(options);
-  } catch (...) {
-    TearDownAll();
-    throw;
-  }
-}
-
-Application::~Application() {
-  engine::Scenes::inst().Quit();
-  TearDownAll();
-}
-
-void Application::Launch(const AppOptions& options) {
+void Launch(const AppOptions& options, const std::function<void()>& setUpHost) {
   // The store comes first, so that it is the last to go and takes in every write until then.
   host::Prefs& prefs = host::Prefs::inst();
   host::Dispatcher::inst();
@@ -95,10 +79,27 @@ void Application::Launch(const AppOptions& options) {
   process.showConsole = options.console;
   process.quickStart = options.quickStart;
 
+  setUpHost();
   FollowScreenSize();
   tk::Stage::inst().onDrawBehind.Add(DrawInPixels<engine::DrawWorld>);
   tk::Stage::inst().onDrawInFront.Add(DrawInPixels<engine::DrawOverlay>);
   engine::Scenes::inst().Load(scene);
+}
+
+}  // namespace
+
+Application::Application(const AppOptions& options, const std::function<void()>& setUpHost) {
+  try {
+    Launch(options, setUpHost);
+  } catch (...) {
+    TearDownAll();
+    throw;
+  }
+}
+
+Application::~Application() {
+  engine::Scenes::inst().Quit();
+  TearDownAll();
 }
 
 void Application::Update(float seconds) {

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "app/app_options.h"
 #include "platform/gfx/picture.h"
 
 namespace cabinet {
 
 /// One run of the app, from launch to quit, with no notion of who feeds it input and time or who
-/// shows its picture: the desktop, the driver or a benchmark. Set up the host before making it.
-/// There is one at a time.
+/// shows its picture: the desktop, the driver or a benchmark. There is one at a time.
 class Application {
  public:
-  /// Opens the save and loads the first scene. Throws a `DataError` when the options do not allow
-  /// that.
-  explicit Application(const AppOptions& options);
+  /// Opens the save, calls `setUpHost` and loads the first scene. Throws a `DataError`, before that
+  /// call, when the options do not allow it.
+  Application(const AppOptions& options, const std::function<void()>& setUpHost);
   Application(const Application&) = delete;
   /// Quits in order: the components' quit steps, then the end of every object and singleton, the
   /// last commit of the preferences among them.
@@ -28,8 +29,6 @@ class Application {
   void SetPaused(bool paused);
 
  private:
-  void Launch(const AppOptions& options);
-
   gfx::Picture _picture{{1, 1}};
   bool _isPaused = false;
 };

@@ -72,10 +72,13 @@ void RunFrames(Application& app, host::Window& window) {
 
 void RunOnDesktop(AppOptions options) {
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-  host::Window window(options.size);
-  UseRealHost(options.dataFolder);
-  Application app(options);
-  RunFrames(app, window);
+  // Declared first, so that it outlives the loudspeakers, which end with the app.
+  std::optional<host::Window> window;
+  Application app(options, [&] {
+    window.emplace(options.size);
+    UseRealHost(options.dataFolder);
+  });
+  RunFrames(app, *window);
 }
 
 }  // namespace cabinet

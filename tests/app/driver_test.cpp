@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <sstream>
 
 #include "app/application.h"
@@ -10,7 +12,9 @@
 #include "platform/toolkit/object_view.h"
 #include "platform/toolkit/stage.h"
 #include "platform/toolkit/text_field.h"
+#include "progress/lobby_utils.h"
 #include "support/app_test.h"
+#include "ui/window_manager.h"
 
 namespace cabinet {
 namespace {
@@ -78,6 +82,25 @@ TEST_F(DriverTest, AScriptStopsAtItsFirstBadLine) {
   log.problems.clear();
 }
 
+TEST_F(DriverTest, EveryWindowOpensAndEveryPlayWindowShowsALevel) {
+  Launch();
+  for (WindowId id : EnumValues<WindowId>()) {
+    if (!WindowManager::GetWindowInfo(id)) {
+      log.problems.pop_back();
+      continue;
+    }
+    SCOPED_TRACE(EnumName(id));
+    driver.reset();
+    Launch();
+    EXPECT_THAT(Run(fmt::format("open {}\nwindows", id)), testing::EndsWith(EnumName(id) + "\n"));
+    driver->Wait(1);
+    // No level has hexagonal blocks.
+    if (LobbyUtils::IsInGame() && id != WindowId::BLOCK_HEXES) {
+      EXPECT_GT(GameSltInfo::inst().num, 0);
+    }
+  }
+}
+
 TEST_F(DriverTest, TypingReachesTheFocusedField) {
   LaunchBlank();
   auto* field = Add<tk::TextInput>("field", {{0, 0}, {300, 60}});
@@ -93,7 +116,7 @@ TEST_F(DriverTest, AnEngineObjectShowsInsideTheUiAndIsDrawnOnlyWhenItChanges) {
   auto* panel = Add<tk::Component>("panel", {{100, 100}, {200, 400}});
   panel->SetClipping(true);
   panel->AddChild(New<tk::ObjectView>(object));
-  for (int settle = 0; settle < 2; ++settle) driver->Render();
+  driver->Render();
   driver->Step();
   EXPECT_FALSE(driver->App().Draw());
 

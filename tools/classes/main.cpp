@@ -190,7 +190,10 @@ void WritePackage(const fs::path& package, const fs::path& output) {
 }  // namespace cabinet
 
 int main(int argc, char** argv) {
-  CLI::App app("Writes the C++ classes of the UI packages.");
+  CLI::App app("Writes the C++ classes of the UI packages", "cabinet-classes");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("cabinet-classes: {}\n", error.what());
+  });
   std::string packages, output;
   app.add_option("PACKAGES", packages, "The folder that holds the packages")
       ->required()
@@ -203,7 +206,7 @@ int main(int argc, char** argv) {
       if (entry.is_directory()) cabinet::WritePackage(entry.path(), output);
     }
   } catch (const std::exception& error) {
-    cabinet::Log::Error("error: {}", error.what());
+    cabinet::Log::Error("{}", error.what());
     return 1;
   }
 }

@@ -1,12 +1,12 @@
 #include <ostream>
 
 #include "driver/driver.h"
+#include "driver/sample_window.h"
 #include "driver/script.h"
 #include "platform/base/strings.h"
 #include "platform/host/prefs.h"
 #include "platform/toolkit/root.h"
-#include "ui/window_extend.h"
-#include "ui/window_manager.h"
+#include "platform/toolkit/window.h"
 
 namespace cabinet {
 namespace {
@@ -36,16 +36,7 @@ void Type(Line line) {
   line.driver.Type(ReplaceAll(ReplaceAll(line.text, "\\n", "\n"), "\\b", "\b"));
 }
 
-void Open(Line line) {
-  const auto id = line.Enumerator<WindowId>(0);
-  const WindowInfo* info = WindowManager::GetWindowInfo(id);
-  Require(info != nullptr, "no window is registered as {}", id);
-  // The mode and stage lists take their game from the selection.
-  if (GameSltInfo::inst().name == GameName()) GameSltInfo::inst().name = GameName::ONE_LINE;
-  WindowManager::Open(id, Action(), info->sampleValues());
-  Require(WindowManager::GetWindow(id) != nullptr, "{} did not open", id);
-  line.driver.Step();
-}
+void Open(Line line) { OpenSampleWindow(line.driver, line.Enumerator<WindowId>(0)); }
 
 /// From back to front, one a line.
 void PrintWindows(Line line) {

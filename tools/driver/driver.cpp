@@ -34,11 +34,12 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
 Driver::~Driver() = default;
 
 void Driver::Launch() {
-  Instance<Random>() = Random(_options.seed++);
-  host::Calendar::inst().SetNow(_options.date);
-  host::Device::inst().language = _options.language;
-  host::Screen::inst().size = _options.size.value_or(host::DESIGN_SIZE);
-  _app = std::make_unique<Application>(_options);
+  _app = std::make_unique<Application>(_options, [this] {
+    Instance<Random>() = Random(_options.seed++);
+    host::Calendar::inst().SetNow(_options.date);
+    host::Device::inst().language = _options.language;
+    host::Screen::inst().size = _options.size.value_or(host::DESIGN_SIZE);
+  });
   Step();
 }
 
@@ -147,7 +148,8 @@ void Driver::Type(std::string_view text) {
 }
 
 const gfx::Picture& Driver::Render() {
-  _app->Draw();
+  // Art and text that have changed their size come out sharp only the second time.
+  if (_app->Draw()) _app->Draw();
   return _app->GetPicture();
 }
 

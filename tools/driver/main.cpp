@@ -5,11 +5,17 @@
 #include "driver/driver.h"
 #include "driver/script.h"
 #include "levels/play.h"
+#include "platform/base/strings.h"
 
 namespace cabinet {
 namespace {
 
 void AddDriverOptions(CLI::App& program, DriverOptions& options) {
+  const auto setSeed = [&options](const std::string& text) {
+    const auto seed = ParseNumber<std::uint64_t>(text);
+    if (!seed) throw CLI::ValidationError("--seed", text + " is not a whole number from 0");
+    options.seed = *seed;
+  };
   const auto setDate = [&options](const std::string& text) {
     const auto date = host::DateTime::ParseDate(text);
     if (!date) throw CLI::ValidationError("--date", text + " is not a date as YYYY-MM-DD");
@@ -24,7 +30,8 @@ void AddDriverOptions(CLI::App& program, DriverOptions& options) {
     options.language = *language;
   };
   AddAppOptions(program, options);
-  program.add_option("--seed", options.seed, "Seeds the random source")->option_text("N");
+  program.add_option_function<std::string>("--seed", setSeed, "Seeds the random source")
+      ->option_text("N");
   program.add_option_function<std::string>("--date", setDate, "The day of the launch")
       ->option_text("YYYY-MM-DD");
   program.add_option_function<std::string>("--device-language", setLanguage, "Such as Arabic")
@@ -65,7 +72,7 @@ int main(int argc, char** argv) {
 
   try {
     Run(script, commands, options);
-  } catch (const DataError& error) {
+  } catch (const std::runtime_error& error) {
     std::cerr << "cabinet-drive: " << error.what() << '\n';
     return EXIT_FAILURE;
   }

@@ -24,8 +24,12 @@ GameName NamedGame(const std::string& name) {
 
 void Describe(CLI::App& app, Arguments& arguments) {
   app.require_subcommand(1)->fallthrough();
-  app.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return fmt::format("cabinet-levels: {}\n", error.what());
+  app.failure_message([](const CLI::App* program, const CLI::Error& error) {
+    const bool hasCommand = !program->get_subcommands().empty();
+    return fmt::format("cabinet-levels: {}\n",
+                       hasCommand || error.get_name() != "RequiredError"
+                           ? error.what()
+                           : "the commands are generate, verify, gather and rate");
   });
   app.add_option("--assets", arguments.assets, "The resource root")->check(CLI::ExistingDirectory);
 

@@ -76,8 +76,11 @@ class Statement {
 
 }  // namespace
 
+// The path is made absolute, since SQLite takes one that begins with "file:" for an address.
 PrefsFile::PrefsFile(const fs::path& folder)
-    : _path(folder / "prefs.db"), _lock(nullptr, std::fclose), _database(nullptr, sqlite3_close) {
+    : _path(fs::absolute(folder / "prefs.db")),
+      _lock(nullptr, std::fclose),
+      _database(nullptr, sqlite3_close) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw std::system_error(error);

@@ -71,6 +71,12 @@ TEST(Files, StayInsideTheirRootAndReportFailure) {
   EXPECT_EQ(ReadFile(file), "text");
   EXPECT_FALSE(WriteFile(file / "below", "text"));
   EXPECT_FALSE(ReadFile(folder.Path()));
+
+  // The kernel's files do not know their sizes, and a device is not to be replaced.
+  EXPECT_EQ(ReadFile("/proc/sys/kernel/ostype"), "Linux\n");
+  std::filesystem::create_symlink("/dev/null", folder.Path() / "sink");
+  EXPECT_TRUE(WriteFile(folder.Path() / "sink", "text"));
+  EXPECT_TRUE(std::filesystem::is_character_file(folder.Path() / "sink"));
 }
 
 }  // namespace

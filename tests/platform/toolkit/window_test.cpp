@@ -61,7 +61,8 @@ TEST_F(Toolkit, APainterMayChangeTheChildrenThatAreBeingDrawn) {
   Component* parent = Show("<graph/><rect fill='red'/>");
   parent->ChildAt<Graph>(0)->SetPainter({parent, [&] {
                                            parent->ChildAt(0)->Dispose();
-                                           for (int i = 0; i < 9; ++i) parent->AddChild(New<Widget>());
+                                           for (int i = 0; i < 9; ++i)
+                                             parent->AddChild(New<Widget>());
                                          }});
   EXPECT_EQ(Shot().At({5, 5}).Pack(), gfx::Paint("red").Resolve().Pack());
 }
