@@ -130,7 +130,11 @@ TEST_F(FillGames, NeitherTheFingerNorAFreeTipUpsetsACut) {
   const ColorType hinted = ColorFillModel::inst().lstTipOrder[0];
   const CellPath path = *answer.Find(hinted);
   const std::string drawn = Drag(path);
-  EXPECT_EQ(Drag({path[0]}), bare);
+  driver->Press(Window().CellOnStage(path[0]));
+  driver->Wait(0.5f);
+  driver->Release();
+  EXPECT_EQ(Board(), bare);
+  EXPECT_EQ(RouletteModel::inst().tryCount(), 0) << "the resting finger counted as a step back";
 
   Drag(path);
   driver->Tap(Window().CellOnStage(path[0]));

@@ -56,9 +56,15 @@ bool IsCrowded(const LevelData& level, int cell) {
   });
 }
 
-bool Suits(Mark mark, const Visit& answer) {
+bool HasEndNumber(const LevelData& level, const std::vector<Visit>& answer) {
+  return std::ranges::any_of(Listed(level.lstLimitNumList),
+                             [&](int cell) { return answer[cell].following == 0; });
+}
+
+bool Suits(Mark mark, const Visit& answer, bool hasEndNumber) {
   switch (mark) {
-    case Mark::NUMBER: return answer.place > 1;
+    // A 0 rules out the most, and would crowd out every other number.
+    case Mark::NUMBER: return answer.place > 1 && (answer.following > 0 || !hasEndNumber);
     // A lock soon bars its path, and its key lies well along another.
     case Mark::LOCK: return answer.following >= 2 && answer.place <= 3 && !answer.hasLock;
     case Mark::KEY: return answer.place > 1 && !answer.hasLock;
@@ -89,8 +95,9 @@ void Put(LevelData& level, Mark mark, const Visit& answer) {
 
 bool PlaceMark(LevelData& level, Mark mark, const std::vector<Paths>& solutions, Random& random) {
   std::vector<Visit> places = VisitsOf(level, PathsOf(level));
+  const bool hasEndNumber = HasEndNumber(level, places);
   std::erase_if(places, [&](const Visit& answer) {
-    return answer.place == 0 || !Suits(mark, answer) || IsCrowded(level, answer.cell);
+    return answer.place == 0 || !Suits(mark, answer, hasEndNumber) || IsCrowded(level, answer.cell);
   });
   if (places.empty()) return false;
   random.Shuffle(places);

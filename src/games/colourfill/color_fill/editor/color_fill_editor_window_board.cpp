@@ -44,7 +44,9 @@ void ColorFillEditorWindow::SetGridColor(UIColorGridRender& view, const PointStr
                                                  : "");
   }
   view.lblCount->SetText("限数");
+  view.lblCount->SetColor("darkInk");
   view.lblCount->SetVisible(level.IsLimitNumGrid(point.idx));
+  view.ctrlLimit->SetPage(view.lblCount->IsVisible() ? "BODY" : "NONE");
 }
 
 void ColorFillEditorWindow::DrawAllGridColor() {
