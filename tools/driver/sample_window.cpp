@@ -37,9 +37,7 @@ constexpr SampleLevel SAMPLE_LEVELS[] = {
 
 void EnterSampleLevel(Driver& driver, WindowId id) {
   const auto* sample = std::ranges::find(SAMPLE_LEVELS, id, &SampleLevel::window);
-  if (sample == std::end(SAMPLE_LEVELS)) return;
-  driver.Join({sample->game, sample->mode, 1});
-  WindowManager::Close(WindowId::LB_SEVENT_REWARD);
+  if (sample != std::end(SAMPLE_LEVELS)) driver.Join({sample->game, sample->mode, 1});
 }
 
 }  // namespace
@@ -59,6 +57,8 @@ void OpenSampleWindow(Driver& driver, WindowId id) {
 
   if (!WindowManager::IsOpened(id)) WindowManager::Open(id, Action(), info->sampleValues());
   Require(WindowManager::GetWindow(id) != nullptr, "{} did not open", id);
+  // The daily reward offers itself on the way into a level or the lobby.
+  if (id != WindowId::LB_SEVENT_REWARD) WindowManager::Close(WindowId::LB_SEVENT_REWARD);
   driver.Step();
 }
 
