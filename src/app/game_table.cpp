@@ -27,6 +27,8 @@
 #include "games/shapes/tangram/tangram_manager.h"
 
 // Shapes that move
+#include "games/shapes/escape/escape_manager.h"
+#include "games/shapes/folding/folding_blocks_manager.h"
 
 // Without a play window
 #include "games/shapes/gear/gear_manager.h"
@@ -70,6 +72,9 @@ void RegisterGames() {
                  &block::BlockManager::Dispose);
 
   // Shapes that move
+  games.Register({ESCAPE}, &escape::EscapeManager::Init, &escape::EscapeManager::Dispose);
+  games.Register({FOLDING_BLOCKS}, &folding::FoldingBlocksManager::Init,
+                 &folding::FoldingBlocksManager::Dispose);
 
   // Without a play window
   games.Register({GEAR}, &gear::GearManager::Init, &gear::GearManager::Dispose);

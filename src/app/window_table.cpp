@@ -137,6 +137,14 @@
 #include "games/shapes/tangram/editor/tangram_editor_window.h"
 #include "games/shapes/tangram/view/tangram_window.h"
 
+// Shapes that move
+#include "UI/Escape/EscapeBinder.h"
+#include "UI/Escape/UIEscapeFrame.h"
+#include "UI/FoldingBlocks/FoldingBlocksBinder.h"
+#include "UI/FoldingBlocks/UIFoldingBlocksGameFrame.h"
+#include "games/shapes/escape/view/escape_window.h"
+#include "games/shapes/folding/view/folding_blocks_game_window.h"
+
 namespace cabinet::WinTool {
 namespace {
 
@@ -269,6 +277,15 @@ void RegisterShapes() {
                      Window<block::BlockHexesWindow, UI::Block::UIBlockFrame>(BLOCK_HEXES)});
 }
 
+void RegisterMovingShapes() {
+  InitWindowPackage(UI::Escape::EscapeBinder::BindAll, UIPackageName::ESCAPE,
+                    {Window<escape::EscapeWindow, UI::Escape::UIEscapeFrame>(ESCAPE)});
+  InitWindowPackage(
+      UI::FoldingBlocks::FoldingBlocksBinder::BindAll, UIPackageName::FOLDING_BLOCKS,
+      {Window<folding::FoldingBlocksGameWindow, UI::FoldingBlocks::UIFoldingBlocksGameFrame>(
+          FOLDING_BLOCKS_GAME)});
+}
+
 }  // namespace
 
 void RegisteWindows() {
@@ -284,6 +301,7 @@ void RegisteWindows() {
   RegisterPipes();
   RegisterMazes();
   RegisterShapes();
+  RegisterMovingShapes();
 }
 
 }  // namespace cabinet::WinTool

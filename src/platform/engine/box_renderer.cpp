@@ -38,6 +38,7 @@ void BoxRenderer::Read(const Properties& properties) {
   properties.Read("size", _size);
   properties.Read("radius", _radius);
   properties.Read("lip", _lip);
+  properties.Read("eye", _eye);
 }
 
 void BoxRenderer::Draw(gfx::Canvas& canvas, const View& view) const {
@@ -45,7 +46,6 @@ void BoxRenderer::Draw(gfx::Canvas& canvas, const View& view) const {
   if (scale == 0) return;
   const Vec3 normal = Vec3(view.fromLocal[2]) / scale;
   const gfx::Paint& paint = GetMaterial().color;
-  const Color side = paint.Shaded(SIDE_SHADE).Resolve();
   const Vec2 lip{0, _lip * scale};
 
   // Most boxes lie flat, and rectangles are far cheaper than outlines.
@@ -53,24 +53,26 @@ void BoxRenderer::Draw(gfx::Canvas& canvas, const View& view) const {
       std::abs(normal.z) > 0.99999f && flat.KeepsUpright()) {
     const Rect face = flat.Bounds(Rect::Around({}, _size));
     const float radius = _radius * flat.Magnification().x;
+    const Color side = paint.Shaded(SIDE_SHADE).Resolve();
     if (_lip > 0) canvas.FillRect({face.position, face.size + lip}, side, radius);
     return canvas.FillRect(face, paint.Resolve(), radius);
   }
 
   const float nearZ = std::copysign(_size.z / 2, -normal.z);
-  const std::vector<Vec2> face = FaceOutline(view.fromLocal, nearZ);
-  std::vector<Vec2> body = FaceOutline(view.fromLocal, -nearZ);
+  const std::vector<Vec2> face = FaceOutline(view, nearZ);
+  std::vector<Vec2> body = FaceOutline(view, -nearZ);
   body.insert(body.end(), face.begin(), face.end());
   for (Vec2 point : std::vector(body)) body.push_back(point + lip);
-  canvas.FillPath(gfx::Path::Polygon(ConvexHull(std::move(body))), side);
 
   // The light comes from the top left.
   const Vec2 facing = Vec2(normal) * std::copysign(1.f, nearZ);
   const float light = glm::dot(facing, Vec2(-0.14f, -0.2f));
+  canvas.FillPath(gfx::Path::Polygon(ConvexHull(std::move(body))),
+                  paint.Shaded(SIDE_SHADE + std::min(light, 0.f)).Resolve());
   canvas.FillPath(gfx::Path::Polygon(face), paint.Shaded(light).Resolve());
 }
 
-std::vector<Vec2> BoxRenderer::FaceOutline(const Mat4& toCanvas, float z) const {
+std::vector<Vec2> BoxRenderer::FaceOutline(const View& view, float z) const {
   static constexpr Vec2 CORNERS[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
   std::vector<Vec2> outline;
   for (int corner = 0; corner < 4; ++corner) {
@@ -78,10 +80,18 @@ std::vector<Vec2> BoxRenderer::FaceOutline(const Mat4& toCanvas, float z) const 
     for (int step = 0; step <= CORNER_STEPS; ++step) {
       const float angle = (corner + step / float{CORNER_STEPS}) * std::numbers::pi_v<float> / 2;
       const Vec2 point = center + _radius * Vec2(std::cos(angle), std::sin(angle));
-      outline.push_back(Project(toCanvas, {point, z}));
+      outline.push_back(SeenFromEye(view, {point, z}));
     }
   }
   return outline;
+}
+
+Vec2 BoxRenderer::SeenFromEye(const View& view, Vec3 point) const {
+  const Vec3 seen = view.fromLocal * glm::vec4(point, 1), eye = view.fromWorld * glm::vec4(_eye, 1);
+  // Measured from the top of a box that lies flat, so that nothing jumps as it comes to rest.
+  const float height = -seen.z - _size.z / 2 * WidthScale(view.fromLocal);
+  if (_eye.z >= 0 || height <= 0) return seen;
+  return Vec2(eye) + Vec2(seen - eye) / std::max(1 + height / eye.z, 0.25f);
 }
 
 }  // namespace cabinet::engine

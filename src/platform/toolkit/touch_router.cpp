@@ -110,7 +110,7 @@ void TouchRouter::Move(Vec2 point) {
   if (glm::distance(point, _start) > CLICK_DISTANCE) CancelClick();
   if (!_isScrolling && !_dragged) TryToScrollOrDrag();
   if (_isScrolling && IsAlive(_scrolled)) _scrolled->Scroll()->Drag(AlongScroll(*_scrolled, point));
-  if (IsAlive(_dragged)) MoveDragged();
+  if (IsAlive(_dragged) && _dragged->IsDraggable()) MoveDragged();
   RollTo(ChainUnderFinger());
   Send(&Widget::onTouchMove, _begun);
 }

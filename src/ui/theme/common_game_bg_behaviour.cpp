@@ -15,13 +15,14 @@ const OrderedMap<GameTheme, std::string> DIC_GAME_BG_MAT{
 
 }  // namespace
 
-void CommonGameBgBehaviour::OnStart() {
+void CommonGameBgBehaviour::OnStart() { Refresh(); }
+
+void CommonGameBgBehaviour::OnUpdate(float) {
   if (const CameraManager* cameras = CameraManager::inst()) {
     const Vec2 screen = host::Screen::inst().size;
     const float height = 2 * cameras->mainCamera->GetOrthographicSize();
     GetObject()->SetScale({screen.x / screen.y * height, height, 1});
   }
-  Refresh();
 }
 
 void CommonGameBgBehaviour::OnEnable() {

@@ -9,6 +9,7 @@ namespace cabinet {
 class CommonGameBgBehaviour final : public engine::Component {
  private:
   void OnStart() override;
+  void OnUpdate(float seconds) override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace cabinet::folding {
+
+/// The entry object of `FOLDING_BLOCKS`.
+class FoldingBlocksManager {
+ public:
+  /// Opens the selected level. A level or an asset that is missing or malformed is logged, and
+  /// nothing opens.
+  void Init();
+  void Dispose();
+};
+
+}  // namespace cabinet::folding
