@@ -7,6 +7,7 @@
 #include "platform/host/process.h"
 #include "platform/toolkit/root.h"
 #include "progress/char_model.h"
+#include "progress/lobby_model.h"
 #include "support/app_test.h"
 #include "ui/debug/debugger.h"
 #include "ui/window_extend.h"
@@ -46,6 +47,17 @@ TEST_F(StartUpTest, OnlyTheFirstLaunchIsMarked) {
   EXPECT_FALSE(CharModel::inst().isFirstAwake);
   EXPECT_EQ(host::Prefs::inst().GetString("FirstAwakeTime"), time);
   WinTool::RegisteWindows();
+}
+
+TEST_F(StartUpTest, QuittingInAnyGamesTutorialLeavesItToBeContinued) {
+  Launch();
+  for (const GameName game : std::vector(LobbyModel::inst().arrGameShowOrder)) {
+    driver->Join({game, GameMode::EASY, 1});
+    driver->Wait(1);
+    driver->Relaunch();
+    driver->SkipSplash();
+    EXPECT_TRUE(WindowManager::IsOpened(WindowId::LB_CONTINUE_GAME)) << EnumName(game);
+  }
 }
 
 TEST_F(StartUpTest, KeysAndPausesBecomeMessages) {
