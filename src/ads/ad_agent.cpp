@@ -83,7 +83,7 @@ void AdAgent::AppStart() {
 void AdAgent::OnAdCheckTicker() { ADTrader::inst().Load(AdSceneName::SCN_BANNER); }
 
 int AdAgent::DailyShowCnt(const std::string& name) {
-  return host::Prefs::inst().GetInt(DailyKey(name));
+  return host::Prefs::inst().GetCount(DailyKey(name));
 }
 
 void AdAgent::ShowOnce4DailySave(const std::string& name) {

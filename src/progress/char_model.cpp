@@ -38,7 +38,7 @@ OrderedMap<std::string, CharLevelData> ReadLevelTable(const Json& json) {
 void CharModel::InitModel() {
   if (!Store().HasKey(PrefsDef::UUID)) Store().SetString(PrefsDef::UUID, NewGuid());
   _uuid = Store().GetString(PrefsDef::UUID);
-  _gold = std::max(0, Store().GetInt(PrefsDef::GOLD));
+  _gold = Store().GetCount(PrefsDef::GOLD);
   ConvertTipsToGold();
   _lastRewardDay = Store().GetInt(PrefsDef::LAST_REWARD_TIME);
   _rewardDayCount = Store().GetInt(PrefsDef::REWARD_DAY_COUNT);
@@ -110,7 +110,7 @@ void CharModel::SetGameTheme(GameTheme theme) {
   SendEvent(CharEvent::GAME_THEME_CHANGE);
 }
 
-int CharModel::FreeTipCnt() const { return Store().GetInt(PrefsDef::FREE_TIPS_USED_CNT); }
+int CharModel::FreeTipCnt() const { return Store().GetCount(PrefsDef::FREE_TIPS_USED_CNT); }
 
 void CharModel::CostFreeTipOnce() {
   Store().SetInt(PrefsDef::FREE_TIPS_USED_CNT, FreeTipCnt() + 1);

@@ -1,5 +1,7 @@
 #include "progress/daily_data_model.h"
 
+#include <cstdlib>
+
 #include "platform/host/calendar.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
@@ -8,6 +10,7 @@ namespace cabinet {
 namespace {
 
 constexpr int DAILY_VIDEOS = 5;
+constexpr int MOST = 1'000'000;
 
 void ForEachField(auto& data, auto visit) {
   visit("dayOfYear", data.dayOfYear);
@@ -23,7 +26,10 @@ void ForEachField(auto& data, auto visit) {
 
 DailyData ReadDailyData(const Json& json) {
   DailyData data;
-  ForEachField(data, [&](const char* name, auto& field) { field = json.Get(name, field); });
+  ForEachField(data, [&](const char* name, auto& field) {
+    field = json.Get(name, field);
+    Require(std::abs(std::int64_t{field}) <= MOST, "\"{}\" is out of range", name);
+  });
   Require(data.dayOfYear >= 1 && data.dayOfYear <= 366, "{} is not a day", data.dayOfYear);
   return data;
 }

@@ -27,7 +27,7 @@ StageModel::Records InitRecord(const std::string& prefsKey) {
       records.Set(key, StageRecord::FromJson(record.json));
     } catch (const DataError& error) {
       Log::Error("@StageModel skips record {} of \"{}\": {}", key, prefsKey, error.what());
-      SetAsideStoredText(prefsKey);
+      host::Prefs::inst().SetAside(prefsKey);
     }
   }
   return records;

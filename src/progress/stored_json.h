@@ -7,18 +7,14 @@
 
 namespace cabinet {
 
-/// Copies the key's text to a side key ("KEY.unreadable", then "KEY.unreadable2" and so on), where
-/// it outlasts the next save. A text that is kept already is not kept again.
-void SetAsideStoredText(std::string_view key);
-
 /// `ReadJson` for a preference. Gives nothing when the key is absent, or when its text cannot be
 /// read, which is logged and set aside.
 template <class Read>
 auto ReadStoredJson(std::string_view key, Read read) -> decltype(ReadJson("", "", read)) {
-  const auto& prefs = host::Prefs::inst();
+  auto& prefs = host::Prefs::inst();
   if (!prefs.HasKey(key)) return std::nullopt;
   auto value = ReadJson(prefs.GetString(key), Format("@Prefs can't read \"{}\"", key), read);
-  if (!value) SetAsideStoredText(key);
+  if (!value) prefs.SetAside(key);
   return value;
 }
 

@@ -63,7 +63,7 @@ GameMode NextUnfinishedMode(GameName game) {
 void NotificationCenter::Init() {
   _hasEnterGame = showTips = enterLastGame = enterNewGame = false;
   _openLocalNotification = Prefs::inst().GetInt(PrefsDef::OPEN_LOCAL_NOTIFICATION, 1) == 1;
-  _notiDailyFreeTipsCnt = Prefs::inst().GetInt(PrefsDef::NOTI_DAILY_FREE_TIPS_CNT);
+  _notiDailyFreeTipsCnt = Prefs::inst().GetCount(PrefsDef::NOTI_DAILY_FREE_TIPS_CNT);
   _lastGetFreeTipsUtc = StoredTime(PrefsDef::LAST_GET_FREE_TIPS_UTC).value_or(0);
   _lastNotiNewGameUtc = StoredTime(PrefsDef::LAST_NOTI_NEW_GAME_UTC).value_or(GetUtcSecond());
   Message::AddListener(MsgType::PRELOAD_FINISH, {this, &NotificationCenter::OnPreloadFinish});

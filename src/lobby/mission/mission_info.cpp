@@ -7,6 +7,8 @@
 namespace cabinet {
 namespace {
 
+constexpr int MOST = 1'000'000'000;
+
 std::string WriteTime(const host::DateTime& time) {
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", time.month, time.day, time.year,
                      time.hour, time.minute, time.second);
@@ -25,7 +27,9 @@ host::DateTime ReadTime(const std::string& text) {
 MissionInfo MissionInfo::FromJson(const Json& json) {
   const MissionInfo info{json.Get<int>("stageIndex"), json.Get<int>("checkCount"),
                          ReadTime(json.Get<std::string>("checkCountLastUpdateTime"))};
-  Require(info.stageIndex >= 0 && info.checkCount >= 0, "a count is negative");
+  for (const int count : {info.stageIndex, info.checkCount}) {
+    Require(count >= 0 && count <= MOST, "{} is no count", count);
+  }
   return info;
 }
 

@@ -25,18 +25,36 @@ void Prefs::Open(const std::filesystem::path& folder) {
   }
 }
 
+template <class T>
+const T* Prefs::FindAs(std::string_view key) const {
+  const PrefValue* held = Find(key);
+  const T* value = std::get_if<T>(held);
+  if (held && !value && _warnedOf.emplace(key).second) {
+    Log::Warning("@Prefs \"{}\" holds a value of the wrong type", key);
+  }
+  return value;
+}
+
 int Prefs::GetInt(std::string_view key, int fallback) const {
-  const auto* value = std::get_if<int>(Find(key));
+  const auto* value = FindAs<int>(key);
   return value ? *value : fallback;
 }
 
+int Prefs::GetCount(std::string_view key) const {
+  constexpr int MOST = 1'000'000'000;
+  const int count = GetInt(key);
+  if (count >= 0 && count <= MOST) return count;
+  if (_warnedOf.emplace(key).second) Log::Warning("@Prefs \"{}\" can't be {}", key, count);
+  return 0;
+}
+
 float Prefs::GetFloat(std::string_view key, float fallback) const {
-  const auto* value = std::get_if<float>(Find(key));
+  const auto* value = FindAs<float>(key);
   return value ? *value : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) const {
-  const auto* value = std::get_if<std::string>(Find(key));
+  const auto* value = FindAs<std::string>(key);
   return value ? *value : std::string(fallback);
 }
 
@@ -46,13 +64,25 @@ const PrefValue* Prefs::Find(std::string_view key) const {
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {
-  if (const PrefValue* held = Find(key); held && *held == value) return;
+  const PrefValue* held = Find(key);
+  if (held && *held == value) return;
+  if (held && held->index() != value.index()) SetAside(key);
   _values.insert_or_assign(std::string(key), std::move(value));
   _changed.emplace(key);
 }
 
 void Prefs::DeleteKey(std::string_view key) {
   if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+}
+
+void Prefs::SetAside(std::string_view key) {
+  const PrefValue* value = Find(key);
+  if (!value) return;
+  std::string sideKey = fmt::format("{}.unreadable", key);
+  for (int copy = 2; HasKey(sideKey) && *Find(sideKey) != *value; ++copy) {
+    sideKey = fmt::format("{}.unreadable{}", key, copy);
+  }
+  Set(sideKey, *value);
 }
 
 bool Prefs::Commit() {

@@ -22,7 +22,7 @@ void StuckGuide::Hide() {
   _hint.SetVisible(false);
 }
 
-int StuckGuide::Count() const { return host::Prefs::inst().GetInt(_prefsKey); }
+int StuckGuide::Count() const { return host::Prefs::inst().GetCount(_prefsKey); }
 
 void StuckGuide::CountUpTo(int limit) {
   if (Count() < limit) host::Prefs::inst().SetInt(_prefsKey, Count() + 1);

@@ -91,7 +91,10 @@ std::optional<SudokuPlayRecord> SudokuModel::GetSudokuPlayRecord(int level, int 
   if (!Prefs::inst().HasKey(key)) return std::nullopt;
   auto record = ReadJson(Prefs::inst().GetString(key), "@SudokuModel dropped a bad saved game",
                          [&](const Json& json) { return ReadRecord(json, sudoku); });
-  if (!record) RmovePlayRecord(level, stage);
+  if (!record) {
+    Prefs::inst().SetAside(key);
+    RmovePlayRecord(level, stage);
+  }
   return record;
 }
 
