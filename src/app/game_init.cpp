@@ -12,6 +12,7 @@
 #include "core/message.h"
 #include "core/time_tool.h"
 #include "core/util/particle_system_tool.h"
+#include "lobby/reward/promised_coins.h"
 #include "platform/host/input.h"
 #include "platform/host/prefs.h"
 #include "platform/host/screen.h"
@@ -55,6 +56,7 @@ void GameInit::OnFirstCreate() {
   DailyDataModel::inst().Init();
   MarkFirstLaunch();
   CharModel::inst().InitBetaUser();
+  PromisedCoins::PayLeftovers();
   DiffConfig::Init();
   NpcModel::inst().Init();
   RegisterTemplateComponents();

@@ -1,5 +1,6 @@
 #include "lobby/save_migrations.h"
 
+#include "platform/base/log.h"
 #include "platform/host/prefs.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
@@ -44,6 +45,22 @@ void InitPassCounters() {
   if (host::Prefs::inst().HasKey(PrefsDef::IS_PASS_STAGE_INIT)) return;
   LobbyUtils::InitAllPassStage();
   host::Prefs::inst().SetInt(PrefsDef::IS_PASS_STAGE_INIT, 1);
+}
+
+void RecountImpossibleCounters() {
+  LobbyModel& lobby = LobbyModel::inst();
+  for (const GameBrief& game : lobby.cfgGame().arrGameBrief) {
+    for (const LevelInfo& info : game.arrInfos) {
+      const std::string key = Format(PrefsDef::PASS_STAGE, game.name, info.mode);
+      if (!host::Prefs::inst().HasKey(key)) continue;
+      const int passed = host::Prefs::inst().GetInt(key, -1);
+      if (passed >= 0 && passed <= info.stageNum) continue;
+      Log::Warning("@SaveMigrations counts \"{}\" anew from the records", key);
+      host::Prefs::inst().SetAside(key);
+      lobby.SavePassStageNum(game.name, info.mode,
+                             LobbyUtils::CountPassedStages(game.name, info), true);
+    }
+  }
 }
 
 void RepairTangramRecords() {

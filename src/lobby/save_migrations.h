@@ -7,6 +7,9 @@ namespace cabinet::SaveMigrations {
 /// Once: counts the stages won from the stage records, for saves older than the counters.
 void InitPassCounters();
 
+/// Counts a mode's stages anew when its counter holds what no play could have put there.
+void RecountImpossibleCounters();
+
 /// Once: gives every counted tangram stage its record, which an earlier version failed to write.
 void RepairTangramRecords();
 

@@ -8,6 +8,7 @@
 #include "lobby/brain/brain_model.h"
 #include "lobby/mission/mission_manager.h"
 #include "lobby/reward/coin_reward.h"
+#include "lobby/reward/promised_coins.h"
 #include "platform/host/clock.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
@@ -29,7 +30,7 @@ struct Play {
 
 /// One stay in a stage. It owns the delayed actions, which so end with it.
 struct Visit : Tracked {
-  int dueCoins = 0;
+  PromisedCoins dueCoins;
 };
 
 Visit& CurrentVisit() {
@@ -91,12 +92,12 @@ Win RecordWin(int passSecond, bool usedTips) {
   CountMissions(stage, usedTips);
   player.AddExp(brief.expPerLevel);
   if (player.level() != win.oldLevel) {
-    CurrentVisit().dueCoins += player.GetLevelData(win.oldLevel).rewardCoin;
+    CurrentVisit().dueCoins.Add(player.GetLevelData(win.oldLevel).rewardCoin);
   }
   return win;
 }
 
-int TakeDueCoins() { return std::exchange(CurrentVisit().dueCoins, 0); }
+int TakeDueCoins() { return CurrentVisit().dueCoins.Take(); }
 
 void CompleteGame(float delay) {
   const Play play = Instance<Play>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/event.h"
+#include "progress/game_cfg.h"
 #include "progress/game_slt_info.h"
 
 namespace cabinet {
@@ -38,6 +39,8 @@ void CheckLevelGameUnlock();
 bool CheckShowGameOpen();
 /// Counts the stages won anew, from the stage records.
 void InitAllPassStage();
+/// How many stages of the mode have a record.
+int CountPassedStages(GameName game, const LevelInfo& mode);
 /// The mode is stored for the selected game, so select `name` first.
 void SaveLastEnterGame(GameMode mode, GameName name);
 /// Also marks that stage as unfinished.

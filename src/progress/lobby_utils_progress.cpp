@@ -66,15 +66,19 @@ bool CheckShowGameOpen() {
   return true;
 }
 
+int CountPassedStages(GameName game, const LevelInfo& mode) {
+  int passed = 0;
+  for (int stage = 1; stage <= mode.stageNum; ++stage) {
+    if (StageModel::inst().HasPassed(game, mode.mode, stage)) ++passed;
+  }
+  return passed;
+}
+
 void InitAllPassStage() {
   auto& lobby = LobbyModel::inst();
   for (const GameName game : lobby.lstGames) {
     for (const LevelInfo& info : lobby.GetGameBrief(game).arrInfos) {
-      int passed = 0;
-      for (int stage = 1; stage <= info.stageNum; ++stage) {
-        if (StageModel::inst().HasPassed(game, info.mode, stage)) ++passed;
-      }
-      lobby.SavePassStageNum(game, info.mode, passed, true);
+      lobby.SavePassStageNum(game, info.mode, CountPassedStages(game, info), true);
     }
   }
 }

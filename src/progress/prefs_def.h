@@ -7,6 +7,7 @@ namespace cabinet::PrefsDef {
 // The player.
 inline constexpr char UUID[] = "uuid";
 inline constexpr char GOLD[] = "gold";
+inline constexpr char PROMISED_COINS[] = "promisedCoins";
 inline constexpr char TIPS_CNT[] = "tipsCnt";
 inline constexpr char FREE_TIPS_USED_CNT[] = "freeTipsUsedCnt";
 inline constexpr char GAME_THEME[] = "GameTheme";

@@ -52,7 +52,10 @@ void Driver::Relaunch(int daysLater) {
 bool Driver::HasQuit() const { return host::Process::inst().isQuitRequested; }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames && !HasQuit(); ++i) _app->Update(FRAME_SECONDS);
+  for (int i = 0; i < frames && !HasQuit(); ++i) {
+    _app->Update(FRAME_SECONDS);
+    onFrame();
+  }
 }
 
 void Driver::Wait(float seconds) {

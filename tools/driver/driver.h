@@ -105,6 +105,9 @@ class Driver {
   void Relaunch(int daysLater = 0);
   Application& App() { return *_app; }
 
+  /// After each frame.
+  Event<> onFrame;
+
  private:
   void Launch();
   void Send(host::InputEvent event);

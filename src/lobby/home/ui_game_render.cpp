@@ -8,6 +8,7 @@
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
 #include "progress/stage_model.h"
+#include "ui/window_extend.h"
 #include "ui/window_manager.h"
 
 namespace cabinet::UI::Lobby {
@@ -87,6 +88,8 @@ void UIGameRender::UpdateUnlockState() {
 void UIGameRender::OnStageClick() {
   if (!curBrief) return;
   if (LobbyModel::inst().GetUnlockState(curBrief->name) == UnlockState::UNLOCK) {
+    // A tab or a dialog opened meanwhile would outlast the lobby that it leads back to.
+    if (auto* lobby = WindowManager::GetWindow(WindowId::LOBBY)) lobby->SetTouchable(false);
     DelayedCall(this, TAP_DELAY_SECONDS, {this, &UIGameRender::StageClickHandle});
   } else {
     WindowManager::Open(WindowId::GAME_UNLOCK, curBrief->name,

@@ -20,14 +20,15 @@ void ShowFlyingCoins() {
 }  // namespace
 
 CoinAchieveWindow::CoinAchieveWindow(int cntAchieve, ObtainType type, Action closeCallback)
-    : _cntAchieve(cntAchieve), _type(type), _closeCallback(std::move(closeCallback)) {
+    : _type(type), _closeCallback(std::move(closeCallback)) {
   modal = true;
+  _cntAchieve.Add(cntAchieve);
 }
 
 void CoinAchieveWindow::OnInit() {
   WindowExtend::OnInit();
   auto* frmAchieve = Skin<UI::Common::UICoinAchieveFrame>();
-  frmAchieve->txtContent->SetText(Format("+{0}", _cntAchieve));
+  frmAchieve->txtContent->SetText(Format("+{0}", _cntAchieve.Count()));
   frmAchieve->btnReceive->onClick.Add({this, &CoinAchieveWindow::OnCloseBtnClick});
 }
 
@@ -38,7 +39,7 @@ void CoinAchieveWindow::OnCloseBtnClick() {
 
 void CoinAchieveWindow::OnDispose() {
   WindowExtend::OnDispose();
-  PayCoins(_cntAchieve, _type);
+  PayCoins(_cntAchieve.Take(), _type);
   // Not at once: this also runs while the app quits, when no window may open.
   TimeManager::CallLater(ShowFlyingCoins);
 }

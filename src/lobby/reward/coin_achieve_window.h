@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/reward/promised_coins.h"
 #include "progress/game_types.h"
 #include "ui/window_extend.h"
 
@@ -18,7 +19,7 @@ class CoinAchieveWindow : public WindowExtend {
   void OnDispose() override;
 
  private:
-  int _cntAchieve;
+  PromisedCoins _cntAchieve;
   ObtainType _type;
   Action _closeCallback;
 };

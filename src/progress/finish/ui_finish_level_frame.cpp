@@ -20,7 +20,7 @@ void UIFinishLevelFrame::ConstructFromResource() {
 }
 
 void UIFinishLevelFrame::OnDispose() {
-  if (_isRewardDue) PayCoins(_rewardCoin, ObtainType::OT_LEVEL_UP);
+  if (const int coins = _dueCoins.Take()) PayCoins(coins, ObtainType::OT_LEVEL_UP);
   UIFinishLevelFrameBase::OnDispose();
 }
 
@@ -34,7 +34,7 @@ void UIFinishLevelFrame::ShowAddExpEffect(int oldLevel, int oldExp, bool isRewar
 
   const CharLevelData old = player.GetLevelData(oldLevel);
   _rewardCoin = old.rewardCoin;
-  _isRewardDue = !isRewardPaid;
+  if (!isRewardPaid) _dueCoins.Add(_rewardCoin);
   const int rest = std::max(1, old.exp - oldExp);
   const float secondsToFull = BAR_SECONDS * rest / (rest + player.exp());
   NewSequence(this)
@@ -52,7 +52,7 @@ void UIFinishLevelFrame::ShowLevel(int level, int exp) {
 void UIFinishLevelFrame::ShowLevelUp() {
   ShowLevel(CharModel::inst().level(), 0);
   txtRewardCoin->SetText(Format("+{0}", _rewardCoin));
-  ctrlReward->SetPage(_isRewardDue ? "DUE" : "PAID");
+  ctrlReward->SetPage(_dueCoins.Count() > 0 ? "DUE" : "PAID");
   tLevelUp->Play();
 }
 
@@ -62,9 +62,10 @@ Tween* UIFinishLevelFrame::RunBar(int from, int to, float seconds) {
 }
 
 void UIFinishLevelFrame::OnRewardClick() {
-  if (!std::exchange(_isRewardDue, false)) return;
+  const int coins = _dueCoins.Take();
+  if (coins == 0) return;
   ctrlReward->SetPage("PAID");
-  AwardCoins(_rewardCoin, ObtainType::OT_LEVEL_UP);
+  AwardCoins(coins, ObtainType::OT_LEVEL_UP);
 }
 
 }  // namespace cabinet::UI::Common

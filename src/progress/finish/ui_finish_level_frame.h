@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Common/UIFinishLevelFrameBase.h"
+#include "lobby/reward/promised_coins.h"
 
 namespace cabinet::UI::Common {
 
@@ -22,7 +23,7 @@ class UIFinishLevelFrame : public UIFinishLevelFrameBase {
   void OnRewardClick();
 
   int _rewardCoin = 0;
-  bool _isRewardDue = false;
+  PromisedCoins _dueCoins;
 };
 
 }  // namespace cabinet::UI::Common
