@@ -57,8 +57,8 @@ void RecountImpossibleCounters() {
       if (passed >= 0 && passed <= info.stageNum) continue;
       Log::Warning("@SaveMigrations counts \"{}\" anew from the records", key);
       host::Prefs::inst().SetAside(key);
-      lobby.SavePassStageNum(game.name, info.mode,
-                             LobbyUtils::CountPassedStages(game.name, info), true);
+      lobby.SavePassStageNum(game.name, info.mode, LobbyUtils::CountPassedStages(game.name, info),
+                             true);
     }
   }
 }

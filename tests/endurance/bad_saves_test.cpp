@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+
+#include <csignal>
+#include <span>
+
+#include "endurance/endurance.h"
+#include "endurance/mutation.h"
+#include "endurance/random_player.h"
+#include "platform/base/files.h"
+#include "platform/host/prefs_file.h"
+#include "progress/char_model.h"
+#include "progress/lobby_model.h"
+#include "progress/prefs_def.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace cabinet::endurance {
+namespace {
+
+namespace fs = std::filesystem;
+using host::PrefTable;
+using host::PrefValue;
+
+/// While it lives, no file can be written to.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit none{0, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit _usual{};
+};
+
+/// While it lives, the folder and its files cannot be changed, even by root.
+class ReadOnly {
+ public:
+  explicit ReadOnly(fs::path folder) : _folder(std::move(folder)) { SetWritable(false); }
+  ~ReadOnly() { SetWritable(true); }
+
+ private:
+  void SetWritable(bool isWritable) {
+    const auto change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(_folder, fs::perms::owner_write, change);
+    for (const fs::path& file : fs::directory_iterator(_folder)) {
+      fs::permissions(file, fs::perms::owner_write, change);
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+    __user_cap_data_struct powers[2]{};
+    syscall(SYS_capget, &header, powers);
+    powers[0].effective = powers[0].permitted & ~(isWritable ? 0 : 1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, powers);
+  }
+
+  fs::path _folder;
+};
+
+/// Has the save of someone who has won a stage of every game and left another unfinished.
+class BadSaves : public testing::Test {
+ protected:
+  static constexpr int GOLD = 4321;
+
+  BadSaves() {
+    BeginCase("making a save");
+    RandomPlayer player({{.dataFolder = quit.Path()}});
+    for (const GameName game : games) {
+      player.Win({game, GameMode::EASY, 1});
+      player.driver.Join(Unfinished(game));
+      player.driver.Monkey(10);
+    }
+    player.GoHome();
+    CharModel::inst().InitGoldFromRemote(GOLD);
+    player.driver.Step();
+    fs::copy(quit.Path(), killed.Path());
+    Log::SetEcho(Log::Echo::NOTHING);
+  }
+  ~BadSaves() override { Log::SetEcho(Log::Echo::PROBLEMS); }
+
+  static GameSltInfo Unfinished(GameName game) { return {game, GameMode::EASY, 5}; }
+
+  /// Earns a record that the save lacks, and roams the lobby.
+  static void PlayOn(RandomPlayer& player, GameName game = GameName::FLOW) {
+    player.Win({game, GameMode::EASY, 10});
+    player.driver.Wait(5);
+    player.driver.Monkey(10);
+    player.GoHome();
+    player.driver.Monkey(60);
+    player.GoHome();
+  }
+
+  const std::vector<GameName> games = PlayableGames();
+  Random random{SeedOf(0)};
+  /// As an orderly quit and a kill leave it.
+  test::TempFolder quit, killed;
+};
+
+TEST_F(BadSaves, ADamagedFileIsReadOrKeptAsideAndSavingGoesOn) {
+  const std::string sound = *ReadFile(quit.Path() / "prefs.db");
+  const PrefTable values = host::PrefsFile(quit.Path()).Load();
+  const int size = static_cast<int>(sound.size());
+
+  for (int number = 0; number < ShortOrLong(8, 200); ++number) {
+    std::string bytes = sound;
+    const int from = number < 4 ? number / 2 : random.Range(0, size);
+    if (number % 2 == 0) {
+      bytes.resize(from);
+    } else {
+      for (char& byte : std::span(bytes).subspan(from, std::min(size - from, 5000))) {
+        byte = static_cast<char>(random.Next());
+      }
+    }
+    BeginCase(Format("{} byte {}", number % 2 == 0 ? "cut at" : "garbage from", from));
+    const test::TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "prefs.db", bytes));
+
+    const test::LogCapture log;
+    std::ignore = host::PrefsFile(folder.Path()).Load();
+    const auto kept = ReadFile(folder.Path() / "prefs.db.damaged-1");
+    EXPECT_EQ(kept.has_value(), log.Mentions("can't read"));
+    if (kept) {
+      EXPECT_TRUE(kept == bytes);
+    } else {
+      // Damage inside a value is beyond the file's checks, but no key may vanish unnoticed.
+      EXPECT_EQ(host::PrefsFile(folder.Path()).Load().size(), values.size());
+    }
+
+    ASSERT_TRUE(WriteFile(folder.Path() / "prefs.db", bytes));
+    RandomPlayer player({{.dataFolder = folder.Path()}, SeedOf(number)});
+    PlayOn(player);
+    player.driver.Relaunch();
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    EXPECT_FALSE(log.Mentions("can't save"));
+  }
+}
+
+TEST_F(BadSaves, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
+  const test::TempFolder empty;
+  for (const fs::path& folder : {quit.Path(), killed.Path(), empty.Path()}) {
+    BeginCase(folder.string());
+    const test::LogCapture log;
+    std::optional<FullDisk> fullDisk(std::in_place);
+    RandomPlayer player({{.dataFolder = folder}});
+    const int gold = CharModel::inst().gold();
+    PlayOn(player);
+    const PrefTable played = host::Prefs::inst().Values();
+    fullDisk.reset();
+
+    EXPECT_EQ(gold, folder == empty.Path() ? 0 : GOLD);
+    EXPECT_TRUE(log.Mentions("can't save"));
+    EXPECT_LE(log.problems.size(), 2u) << testing::PrintToString(log.problems);
+    player.driver.Relaunch();
+    EXPECT_EQ(host::Prefs::inst().Values().at("FLOW"), played.at("FLOW"));
+  }
+}
+
+TEST_F(BadSaves, AReadOnlyFolderIsPlayedFromAndLeftAsItIs) {
+  const test::TempFolder empty;
+  const struct {
+    fs::path readOnly, data;
+    int gold;
+  } cases[] = {{quit.Path(), quit.Path(), GOLD},
+               {killed.Path(), killed.Path(), GOLD},
+               {empty.Path(), empty.Path(), 0},
+               {empty.Path(), empty.Path() / "not yet made", 0}};
+  for (const auto& [readOnly, data, gold] : cases) {
+    BeginCase(data.string());
+    const ReadOnly guard(readOnly);
+    const test::LogCapture log;
+    RandomPlayer player({{.dataFolder = data}});
+    EXPECT_EQ(CharModel::inst().gold(), gold);
+    PlayOn(player);
+    EXPECT_TRUE(log.Mentions("can't save"));
+    EXPECT_LE(log.problems.size(), 2u) << testing::PrintToString(log.problems);
+    player.driver.Relaunch();
+    EXPECT_EQ(CharModel::inst().gold(), gold);
+  }
+}
+
+const std::vector<PrefValue> RUBBISH{INT_MAX, INT_MIN, -1,   1e30f,        "",           "rubbish",
+                                     "[1,",   "[]",    "{}", "[-1,99,24]", "99999999999"};
+
+/// In the first rounds every value becomes the same rubbish. One bad value can hide another, so in
+/// the later ones only some change, each in its own way.
+PrefTable Spoiled(PrefTable values, std::size_t round, Random& random) {
+  for (auto& [key, value] : values) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (round < RUBBISH.size()) {
+      value = RUBBISH[round];
+    } else if (random.Chance(0.2)) {
+      value = random.Pick(RUBBISH);
+    } else if (random.Chance(0.3)) {
+      value = text ? PrefValue(Mutated(*text, random)) : random.Range(-2, 30);
+    }
+  }
+  return values;
+}
+
+TEST_F(BadSaves, RubbishValuesDoNoHarmAndThoseOfTheWrongTypeAreKept) {
+  PrefTable sound = host::PrefsFile(quit.Path()).Load();
+  using namespace PrefsDef;
+  for (const char* key : {TIPS_CNT, GAME_THEME, IS_SCORED, LAST_REWARD_TIME, REWARD_DAY_COUNT,
+                          ONLINE_REWARD_TIME, FREE_TIPS_USED_CNT, NOTI_DAILY_FREE_TIPS_CNT}) {
+    sound.emplace(key, 0);
+  }
+  sound.insert({{"langue_code", "en_US"}, {NEED_SHOW_GAME_OPEN, "[2]"}});
+  for (const GameName game : games) sound.emplace(Format(PASS_STAGE, game, GameMode::NORMAL), 0);
+  std::set<std::string> keys;
+  for (const auto& [key, value] : sound) keys.insert(key);
+
+  for (int round = 0; round < ShortOrLong(14, 500); ++round) {
+    BeginCase(Format("round {}", round));
+    const test::TempFolder folder;
+    const PrefTable spoiled = Spoiled(sound, round, random);
+    {
+      host::PrefsFile file(folder.Path());
+      std::ignore = file.Load();
+      file.Store(keys, spoiled);
+    }
+
+    const test::LogCapture log;
+    RandomPlayer player({{.dataFolder = folder.Path()},
+                         SeedOf(round),
+                         host::Calendar::DEFAULT_START.AddDays(round % 3)});
+    for (const GameName game : {GameName::SUDOKU, random.Pick(games)}) {
+      player.driver.Join(Unfinished(game));
+      player.driver.Monkey(10);
+    }
+    PlayOn(player, random.Pick(games));
+
+    const host::Prefs& prefs = host::Prefs::inst();
+    for (const auto& [key, value] : spoiled) {
+      if (value.index() == sound[key].index()) continue;
+      const auto holdsIt = [&](const PrefValue* held) { return held && *held == value; };
+      EXPECT_TRUE(holdsIt(prefs.Find(key)) || holdsIt(prefs.Find(key + ".unreadable"))) << key;
+    }
+    if (!std::holds_alternative<int>(spoiled.at(PrefsDef::GOLD))) {
+      EXPECT_TRUE(log.Mentions("\"gold\""));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cabinet::endurance
