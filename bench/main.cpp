@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   cabinet::Log::SetEcho(cabinet::Log::Echo::PROBLEMS);
   cabinet::bench::RegisterGames();
+  cabinet::bench::RegisterWindows();
   const bool ranAny = benchmark::RunSpecifiedBenchmarks() > 0;
   cabinet::TearDownAll();
   return ranAny ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/application.h"
+#include "driver/sample_window.h"
 #include "levels/shelf.h"
 #include "lobby/reward/seven_reward_tool.h"
 #include "platform/engine/resources.h"
@@ -48,19 +49,30 @@ double TimeOf(const std::function<void()>& work) {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-void MeasureEntry(const levels::Level& level, benchmark::State& state, Driver& driver) {
+/// Registers the longest frame from `begin` until all has settled. It runs once, since only the
+/// first time has to load packages and render art.
+void RegisterLongestFrame(const std::string& name, std::function<void(Driver&)> begin) {
+  Register(name,
+           [begin](benchmark::State& state, Driver& driver) {
+             for (auto _ : state) {
+               double longest = TimeOf([&] {
+                 begin(driver);
+                 RunFrame(driver);
+               });
+               for (float time = 0; time < SETTLE_SECONDS; time += Driver::FRAME_SECONDS) {
+                 longest = std::max(longest, TimeOf([&] { RunFrame(driver); }));
+               }
+               state.SetIterationTime(longest);
+             }
+           })
+      ->Iterations(1)
+      ->UseManualTime();
+}
+
+void Enter(const levels::Level& level) {
   WindowManager::CloseAllWindow();
-  for (auto _ : state) {
-    double longest = TimeOf([&] {
-      LobbyUtils::JoinGame(level.num, level.mode, level.name);
-      RunFrame(driver);
-    });
-    for (float time = 0; time < SETTLE_SECONDS; time += Driver::FRAME_SECONDS) {
-      longest = std::max(longest, TimeOf([&] { RunFrame(driver); }));
-    }
-    Require(LobbyUtils::IsInGame(), "the level did not open");
-    state.SetIterationTime(longest);
-  }
+  LobbyUtils::JoinGame(level.num, level.mode, level.name);
+  Require(LobbyUtils::IsInGame(), "the level did not open");
 }
 
 }  // namespace
@@ -82,10 +94,17 @@ void RegisterGames() {
     // In every game's format, more to draw means more to write.
     const auto largest = std::ranges::max(all, {}, [](auto& level) { return level.text.size(); });
     ScreenBench(EnumName(game), [largest](Driver& driver) { driver.Join(largest); });
-    // Once, since only the first entry has to load the game's packages.
-    Register("Enter/" + EnumName(game), std::bind_front(MeasureEntry, largest))
-        ->Iterations(1)
-        ->UseManualTime();
+    RegisterLongestFrame("Enter/" + EnumName(game), [largest](Driver&) { Enter(largest); });
+  }
+}
+
+void RegisterWindows() {
+  using enum WindowId;
+  for (WindowId id :
+       {FINISH, PURCHASE, SETTING, LANGUE, COIN_ACHIEVE, LB_GAME_MODE, LB_GAME_STAGE,
+        LB_GAME_MODE_ALL_PASS, LB_SEVENT_REWARD, ROULETTE2, MISSION, BRAIN, BRAIN_RANK}) {
+    RegisterLongestFrame("Open/" + EnumName(id),
+                         [id](Driver& driver) { OpenSampleWindow(driver, id); });
   }
 }
 

@@ -17,5 +17,7 @@ struct ScreenBench {
 
 /// Registers `Frame/<GAME>` and `Enter/<GAME>` for every game in the lobby, on its largest level.
 void RegisterGames();
+/// Registers `Open/<WINDOW_ID>`, the longest frame of its opening, for the heavier windows.
+void RegisterWindows();
 
 }  // namespace cabinet::bench
