@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "UI/Common/UIAdGameTipsCom.h"
 #include "UI/Common/UICommonGuideFrame.h"
 #include "games/shapes/block/rules/block_model.h"
 #include "games/shapes/block/view/block_window.h"
@@ -155,6 +156,42 @@ TEST_F(PlacingGames, ABlockIsPickedByItsCellsEvenAfterATip) {
 
   Join({BLOCK, NORMAL, 1});
   EXPECT_TRUE(model.dicPlacedShape.empty() && model.lstTipPlacedShape.empty());
+}
+
+TEST_F(PlacingGames, TheTrayMagnifiesItsShapesAndATakenOneGrowsFromWhereItLay) {
+  Driver& app = Start();
+  Join({BLOCK, GameMode::HARD, 30});
+  const tk::Widget& shape = app.FindOfType<BlockWindow>()->ShapeFrame(0);
+  const Rect resting = shape.GlobalBox();
+  EXPECT_EQ(shape.Scale(), Vec2(0.2f));
+  EXPECT_GT(resting.size.x, shape.Size().x * 0.4f);
+
+  app.Press(resting.Center());
+  EXPECT_GE(shape.GlobalBox().size.x, resting.size.x - 1);
+  app.Wait(0.15f);
+  EXPECT_NEAR(shape.GlobalBox().size.x, shape.Size().x, 0.01);
+  app.Release();
+  app.Wait(0.15f);
+  EXPECT_LT(glm::distance(shape.GlobalBox().position, resting.position), 1);
+}
+
+TEST_F(PlacingGames, ATipThatComesDuringADragKeepsItsPlace) {
+  Driver& app = Start();
+  const auto holdThroughTip = [&](int piece, Vec2 finger) {
+    app.Press(Slot(piece));
+    app.SlideTo(finger);
+    app.Get<UI::Common::UIAdGameTipsCom>("comAdTips").calleeInvokeTip();
+    app.Release();
+    app.Wait(0.15f);
+  };
+  const auto onlyTheFirst = testing::ElementsAre(testing::Key(0));
+
+  Join({TANGRAM, NORMAL, 1});
+  holdThroughTip(0, Slot(0) + Vec2(0, 150));
+  EXPECT_THAT(TangramModel::inst().dicPlacedPolygon, onlyTheFirst);
+  Join({BLOCK, NORMAL, 1});
+  holdThroughTip(0, Slot(0) + Vec2(0, 150));
+  EXPECT_THAT(BlockModel::inst().dicPlacedShape, onlyTheFirst);
 }
 
 TEST_F(PlacingGames, LevelsThatCannotBePlayedAreLoggedAndCrashNothing) {

@@ -77,11 +77,11 @@ TEST_F(TangramRules, AGuideTakesOnlyTheAnswerInOrder) {
 
 TEST_F(TangramRules, ATipClearsItsPlaceAndStaysForGood) {
   rules.Place(1, {1, 0});
-  EXPECT_THAT(rules.PlaceTip()->displaced, ElementsAre(1));
+  EXPECT_THAT(rules.TipHandle()->displaced, ElementsAre(1));
   EXPECT_FALSE(rules.CanSelect(0));
   rules.Place(1, {0, 3});
   EXPECT_TRUE(rules.IsGameFinish()) << "any way to hold every piece wins";
-  EXPECT_THAT(rules.Reset(), ElementsAre(1));
+  EXPECT_THAT(rules.ResetHandle(), ElementsAre(1));
   EXPECT_TRUE(model.IsPlaced(0));
 }
 

@@ -2,7 +2,6 @@
 
 #include "games/packing/boards.h"
 #include "games/shapes/block/rules/block_define.h"
-#include "games/shapes/tray/tray_layout.h"
 
 namespace cabinet::block {
 namespace {
@@ -84,8 +83,8 @@ std::optional<std::vector<Spots>> Cut(const Spots& board, const Stage& stage, Ra
   const auto sizeOf = [&](const Spots& shape) {
     return Vec2(Extent(shape)) * CELL_PIXELS * BlockDefine::TrayScale(count);
   };
-  const int rows = tray::RowsFor(count, BlockDefine::ONE_LINE_MAX_SHAPE_COUNT);
-  return DealIntoTray(shapes, rows, sizeOf, random) ? std::optional(shapes) : std::nullopt;
+  if (!DealIntoTray(shapes, BlockDefine::ONE_LINE_MAX_SHAPE_COUNT, sizeOf, random)) return {};
+  return shapes;
 }
 
 template <class T>

@@ -5,7 +5,8 @@
 namespace cabinet::packing {
 namespace {
 
-constexpr int DEALS = 30;
+/// The room that the trays of both games have at least.
+constexpr Vec2 TRAY_AREA{576, 232};
 constexpr double LEAST_SHARE = 0.66;
 
 enum class Pattern { MIRROR, TWO_MIRRORS, QUARTER_TURN };
@@ -88,15 +89,12 @@ std::optional<Spots> DrawBoard(BoardStyle style, Random& random) {
   return IsTidy(board) && IsConnected(board) ? std::optional(cells) : std::nullopt;
 }
 
-bool DealIntoTray(std::vector<Spots>& pieces, int rows,
+bool DealIntoTray(std::vector<Spots>& pieces, int oneRowLimit,
                   const std::function<Vec2(const Spots&)>& sizeOf, Random& random) {
-  for (int deal = 0; deal < DEALS; ++deal) {
-    random.Shuffle(pieces);
-    std::vector<Vec2> sizes;
-    for (const Spots& piece : pieces) sizes.push_back(sizeOf(piece));
-    if (tray::FitsSlots(sizes, TRAY_AREA, rows)) return true;
-  }
-  return false;
+  random.Shuffle(pieces);
+  std::vector<Vec2> sizes;
+  for (const Spots& piece : pieces) sizes.push_back(sizeOf(piece));
+  return tray::ArrangeSlots(sizes, TRAY_AREA, oneRowLimit).zoom >= 1;
 }
 
 }  // namespace cabinet::packing

@@ -42,12 +42,8 @@ struct BoardStyle {
 /// meet only at a corner. Nothing when the attempt fails.
 std::optional<Spots> DrawBoard(BoardStyle style, Random& random);
 
-/// The size of the tray of both games, inside its card.
-inline constexpr Vec2 TRAY_AREA{576, 232};
-
-/// Shuffles the pieces into an order in which they fit the tray, if it finds one. `sizeOf` gives a
-/// piece's size there.
-bool DealIntoTray(std::vector<Spots>& pieces, int rows,
+/// Shuffles the pieces, and tells whether they fit the tray. `sizeOf` gives a piece's size there.
+bool DealIntoTray(std::vector<Spots>& pieces, int oneRowLimit,
                   const std::function<Vec2(const Spots&)>& sizeOf, Random& random);
 
 }  // namespace cabinet::packing

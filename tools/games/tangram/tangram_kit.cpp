@@ -52,7 +52,7 @@ class TangramKit : public levels::Kit {
     ProveAnswer(*model.levelData);
 
     TangramModelProxy rules(model);
-    while (const auto tip = rules.PlaceTip()) Require(tip->displaced.empty(), "hints clash");
+    while (const auto tip = rules.TipHandle()) Require(tip->displaced.empty(), "hints clash");
     Require(rules.IsGameFinish(), "hints alone do not win");
   }
 

@@ -116,8 +116,8 @@ std::optional<Candidate> Offer(Puzzle puzzle, GameName game, Random& random) {
   const IVec2 size = SizeInUnits(puzzle.board);
   const float unit = BOARD_PIXELS / std::max(size.x, size.y) * look.notPlacedSize;
   const auto sizeOf = [&](const Region& piece) { return Vec2(SizeInUnits(piece)) * unit; };
-  const int rows = look.TrayRows(static_cast<int>(puzzle.pieces.size()));
-  if (!packing::DealIntoTray(puzzle.pieces, rows, sizeOf, random)) return std::nullopt;
+  if (!packing::DealIntoTray(puzzle.pieces, look.OneRowLimit(), sizeOf, random))
+    return std::nullopt;
 
   const packing::Rating rating = puzzle.Rate();
   if (rating.ways == 0) return std::nullopt;

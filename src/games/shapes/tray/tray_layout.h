@@ -7,14 +7,16 @@
 
 namespace cabinet::tray {
 
-/// Shares the area out among pieces of these sizes, in reading order: one slot for each, with no
-/// gaps between the slots. The pieces are spread evenly over `rows` rows.
-std::vector<Rect> ArrangeSlots(std::span<const Vec2> sizes, Vec2 area, int rows);
+struct TrayLayout {
+  /// How much the pieces can be magnified and stay clear of each other. Below 1, they do not fit.
+  float zoom = 0;
+  /// For each piece, its share of the area. There are no gaps between them.
+  std::vector<Rect> slots;
+};
 
-/// Whether every piece then lies inside its slot, clear of its neighbours.
-bool FitsSlots(std::span<const Vec2> sizes, Vec2 area, int rows);
-
-/// How many rows that many pieces get, when up to `oneRowLimit` of them stand in one.
-int RowsFor(int pieceCount, int oneRowLimit);
+/// Shares the area out among pieces of these sizes, of which there must be some, so that they can
+/// be shown as large as possible. Up to `oneRowLimit` pieces stand in one row. More get several,
+/// with pieces of like height together. Within a row they keep their order.
+TrayLayout ArrangeSlots(std::span<const Vec2> sizes, Vec2 area, int oneRowLimit);
 
 }  // namespace cabinet::tray

@@ -12,7 +12,7 @@ namespace {
 using namespace UI::Block;
 
 constexpr Vec2 CELL{BlockBoard::GRID_WIDTH, BlockBoard::GRID_HEIGHT};
-constexpr float BOARD_SHADOW_DEPTH = 6, SILHOUETTE_DEPTH = 10;
+constexpr float BOARD_SHADOW_DEPTH = 6;
 
 Vec2 SizeOf(const BlockShapeData& shape) { return CELL * Vec2(shape.width, shape.height); }
 
@@ -25,7 +25,9 @@ BlockBoard::BlockBoard(UIBlockPlayFrame& frame, BlockLevelData level)
           [this] { return _frmShapeShadow->AddChild(UIBlockGridShadowFrame::CreateInstance()); },
           [](tk::Widget* cell) { cell->SetVisible(true); }) {
   CreateMap();
-  _frmShapeShadow = AddUnderShapes();
+  _frmShapeShadow = New<tk::Component>();
+  _frmShapeShadow->SetTouchable(false);
+  _frmPlay.AddChildAt(_frmShapeShadow, _frmPlay.IndexOf(_frmPlay.frmNotPlacedPos));
   CreateAllShape();
 }
 
@@ -61,31 +63,26 @@ void BlockBoard::CreateMap() {
 
 void BlockBoard::CreateAllShape() {
   for (int index = 0; const BlockShapeData& shape : _levelData.lstShape) {
-    tk::Component* silhouette = AddUnderShapes();
     auto* frame = _frmPlay.frmShapesLayer->AddChild(UIBlockShapeFrame::CreateInstance());
-    silhouette->SetSize(SizeOf(shape));
     frame->SetSize(SizeOf(shape));
     for (IVec2 cell : shape.Cells()) {
       auto* grid = frame->AddChild(UIBlockGridFrame::CreateInstance());
       grid->SetPosition(CELL * Vec2(cell));
       grid->ctrlGridColor->SetIndex(index % grid->ctrlGridColor->PageCount());
-      silhouette->AddChild(UIBlockGridShadowFrame::CreateInstance())->SetPosition(grid->Position());
     }
-    _lstShapeShadowFrame.push_back(silhouette);
     _lstShapeFrame.push_back(frame);
     ++index;
   }
 }
 
-tk::Component* BlockBoard::AddUnderShapes() {
-  auto* component = New<tk::Component>();
-  component->SetTouchable(false);
-  return _frmPlay.AddChildAt(component, _frmPlay.IndexOf(_frmPlay.frmShapesLayer));
-}
-
-void BlockBoard::PlaceSilhouette(int shape, Vec2 center, float scale) {
-  _lstShapeShadowFrame[shape]->SetCenter(center + Vec2(0, SILHOUETTE_DEPTH * scale));
-  _lstShapeShadowFrame[shape]->SetScale(scale);
+tk::Component* BlockBoard::CreateSilhouette(int shape) const {
+  auto* silhouette = New<tk::Component>();
+  silhouette->SetTouchable(false);
+  silhouette->SetSize(Shape(shape).Size());
+  for (IVec2 cell : _levelData.lstShape[shape].Cells()) {
+    silhouette->AddChild(UIBlockGridShadowFrame::CreateInstance())->SetPosition(CELL * Vec2(cell));
+  }
+  return silhouette;
 }
 
 void BlockBoard::MarkAsTip(int shape) {

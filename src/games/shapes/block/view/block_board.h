@@ -8,8 +8,8 @@
 
 namespace cabinet::block {
 
-/// Draws a level of square cells into the play frame: the board, the shapes, their silhouettes in
-/// the tray and the landing preview. Frame positions are in the play frame's units.
+/// Draws a level of square cells into the play frame: the board, the shapes and the landing
+/// preview. Frame positions are in the play frame's units.
 class BlockBoard {
  public:
   static constexpr float GRID_WIDTH = 60, GRID_HEIGHT = 60;
@@ -22,8 +22,8 @@ class BlockBoard {
 
   UI::Block::UIBlockShapeFrame& Shape(int shape) const { return *_lstShapeFrame[shape]; }
   std::vector<tk::Widget*> Shapes() const { return {_lstShapeFrame.begin(), _lstShapeFrame.end()}; }
-  /// Lays the shape's silhouette just below the point, where it stays while the shape is away.
-  void PlaceSilhouette(int shape, Vec2 center, float scale);
+  /// A new, flat likeness of the shape, for the tray.
+  tk::Component* CreateSilhouette(int shape) const;
   void MarkAsTip(int shape);
 
   tk::Component& Preview() const { return *_frmShapeShadow; }
@@ -34,13 +34,10 @@ class BlockBoard {
   void CreateMap();
   void CreateAllShape();
   void GenerateShapeShadowFrame(int shapeIndex);
-  /// A new, empty component just below the shapes.
-  tk::Component* AddUnderShapes();
 
   UI::Block::UIBlockPlayFrame& _frmPlay;
   BlockLevelData _levelData;
   std::vector<UI::Block::UIBlockShapeFrame*> _lstShapeFrame;
-  std::vector<tk::Component*> _lstShapeShadowFrame;
   tk::Component* _frmShapeShadow;
   /// The preview's spare cells, which stay in it, hidden.
   ObjPool<tk::Widget*> _blockGridShadowFramePool;

@@ -13,7 +13,6 @@
 #include "games/shapes/block/rules/block_model_proxy.h"
 #include "games/shapes/block/view/block_board.h"
 #include "games/shapes/tray/piece_tray.h"
-#include "games/shapes/tray/tray_layout.h"
 #include "lobby/roulette/roulette_model.h"
 #include "platform/base/log.h"
 #include "platform/toolkit/graph.h"
@@ -28,6 +27,7 @@ using namespace BlockDefine;
 using UI::Block::UIBlockFrame;
 
 constexpr float FINISH_DELAY = 1.25f;
+constexpr float SILHOUETTE_DEPTH = 10;
 /// From a shape's middle to the corner of the hand that points at it.
 constexpr Vec2 HAND_OFFSET{-20, -25};
 constexpr float HAND_SPEED = 1000, HAND_PAUSE = 0.5f, BLINK_SECONDS = 1;
@@ -56,13 +56,14 @@ void BlockWindow::OnInit() {
 }
 
 void BlockWindow::InitView() {
-  auto& trayFrame = *Skin<UIBlockFrame>()->frmPlay->frmNotPlacedPos;
+  auto& frmPlay = *Skin<UIBlockFrame>()->frmPlay;
   const int count = _modelBlock.levelData.ShapeCount();
-  trayFrame.ctrlShapeCount->SetPage(std::to_string(count));
-  _tray = std::make_unique<tray::PieceTray>(trayFrame, _board->Shapes(), TrayScale(count),
-                                            tray::RowsFor(count, ONE_LINE_MAX_SHAPE_COUNT));
+  frmPlay.frmNotPlacedPos->ctrlShapeCount->SetPage(std::to_string(count));
+  _tray = std::make_unique<tray::PieceTray>(*frmPlay.frmNotPlacedPos, *frmPlay.frmShapesLayer,
+                                            _board->Shapes(), TrayScale(count),
+                                            ONE_LINE_MAX_SHAPE_COUNT);
   for (int shape = 0; shape < count; ++shape) {
-    _board->PlaceSilhouette(shape, _tray->SlotPoint(shape), _tray->Scale());
+    _tray->Underlay(shape, _board->CreateSilhouette(shape), SILHOUETTE_DEPTH);
     SetShapeUnplace(shape, false);
   }
 }
@@ -86,11 +87,14 @@ Vec2 BlockWindow::FingerOnStage(int shape, IVec2 position) const {
 
 void BlockWindow::OnShapeTouchBegin(int shape, Vec2 finger) {
   if (_proxyBlockModel.IsGuideLevel() && shape != _currGuideIndex) return;
+  SelectShape(shape, finger);
+  RefreshTargetPos();
+}
+
+void BlockWindow::SelectShape(int shape, Vec2 finger) {
   _modelBlock.selectShapeIndex = shape;
   _proxyBlockModel.Unplace(shape);
-  Skin<UIBlockFrame>()->frmPlay->frmShapesLayer->AddChild(&_board->Shape(shape));
   _tray->Lift(shape, finger, SHAPE_TWEEN_TIME);
-  RefreshTargetPos();
 }
 
 void BlockWindow::OnShapeTouchMove(Vec2 finger) {
@@ -113,9 +117,10 @@ void BlockWindow::RefreshTargetPos() {
 
 void BlockWindow::OnShapeTouchEnd(int shape) {
   if (shape != _modelBlock.selectShapeIndex) return;
-  _modelBlock.selectShapeIndex = -1;
-  if (!_proxyBlockModel.IsGuideLevel()) _board->Preview().SetVisible(false);
-  if (const auto position = std::exchange(_targetPos, std::nullopt)) {
+  EmptyHand();
+  // A tip may have taken the place since the shape last moved.
+  const auto position = std::exchange(_targetPos, std::nullopt);
+  if (position && _proxyBlockModel.CanPlaceShape(position->x, position->y, shape)) {
     _proxyBlockModel.Place(shape, *position);
     PlaceShape(shape, *position);
   } else {
@@ -123,6 +128,11 @@ void BlockWindow::OnShapeTouchEnd(int shape) {
     RouletteModel::inst().AddTry();
   }
   TimeManager::Add(SHAPE_TWEEN_TIME, {this, &BlockWindow::CheckGuide}, false, this);
+}
+
+void BlockWindow::EmptyHand() {
+  _modelBlock.selectShapeIndex = -1;
+  if (!_proxyBlockModel.IsGuideLevel()) _board->Preview().SetVisible(false);
 }
 
 void BlockWindow::SetShapeUnplace(int shape, bool showTweener) {
@@ -148,6 +158,7 @@ void BlockWindow::GameFinishHandle() {
 bool BlockWindow::OnTipHandle() {
   const auto tip = _proxyBlockModel.TipHandle();
   if (!tip) return false;
+  if (tip->shape == _modelBlock.selectShapeIndex) EmptyHand();
   for (int shape : tip->displaced) SetShapeUnplace(shape, false);
   _board->MarkAsTip(tip->shape);
   PlaceShape(tip->shape, _proxyBlockModel.TipPos(tip->shape));
@@ -165,7 +176,7 @@ void BlockWindow::OnResetClick() {
 void BlockWindow::OnHomeClick() {
   WindowManager::CloseAllWindow();
   LobbyUtils::GoToLobby();
-  AdLabor::ShowInterAd("scn_insert_game_exit", false);
+  AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_GAME_EXIT, false);
 }
 
 void BlockWindow::CheckGuide() {

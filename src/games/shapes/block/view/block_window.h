@@ -46,6 +46,8 @@ class BlockWindow : public GameWindow {
   /// Unlike most games, without the pause before the exit interstitial.
   void OnHomeClick();
 
+  void SelectShape(int shape, Vec2 finger);
+  void EmptyHand();
   /// Finds where the held shape would land, and shows it.
   void RefreshTargetPos();
   /// These two show what the model has just done.

@@ -12,8 +12,8 @@ GearGearData ReadGear(const Json& json) {
   const Json& position = json["position"];
   const GearGearData gear{json.Get("size", 0),
                           json.Get("type", GearGearType::MOVABLE),
-                          json.Get("targetSpeed", 0.f),
-                          {position.Get("x", 0.f), position.Get("y", 0.f)}};
+                          json.Get("targetSpeed", 0.0),
+                          {position.Get("x", 0.0), position.Get("y", 0.0)}};
   const bool isBudget = gear.type == GearGearType::FLEXIBLE;
   Require(gear.size >= 0 && gear.size < (isBudget ? LARGEST_BUDGET : GearDefine::GEAR_SIZE_COUNT),
           "no gear has the size {}", gear.size);

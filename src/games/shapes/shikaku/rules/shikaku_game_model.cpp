@@ -120,13 +120,19 @@ bool ShikakuGameModel::CheckFillComplete(int colorIndex) {
   const Grids region = RegionAround(At(target.gridPos));
   if (region.size() != GridsOf(colorIndex).size()) return false;
   switch (target.type) {
-    case ShikakuTargetGridType::SPECIFIED_NUMBER: return std::ssize(region) == target.number;
+    case ShikakuTargetGridType::SPECIFIED_NUMBER:
+      return CheckSpecifiedNumberTargetFillComplete(colorIndex, region);
     case ShikakuTargetGridType::FULL_RECT_RANGE:
       return CheckFullRectRangeTargetFillComplete(region);
     case ShikakuTargetGridType::LINE_SPECIFIED_SHAPE:
       return CheckLineSpecifiedShapeTargetFillComplete(colorIndex, region);
   }
   return false;
+}
+
+bool ShikakuGameModel::CheckSpecifiedNumberTargetFillComplete(int colorIndex,
+                                                              const Grids& region) const {
+  return std::ssize(region) == levelData.lstTargetGrid[colorIndex].number;
 }
 
 bool ShikakuGameModel::CheckFullRectRangeTargetFillComplete(const Grids& region) {

@@ -71,6 +71,7 @@ class ShikakuGameModel : public ModelBase, public Singleton<ShikakuGameModel> {
   /// What can be reached from the cell by its side links.
   Grids RegionAround(ShikakuGridModel& start);
 
+  bool CheckSpecifiedNumberTargetFillComplete(int colorIndex, const Grids& region) const;
   static bool CheckFullRectRangeTargetFillComplete(const Grids& region);
   bool CheckLineSpecifiedShapeTargetFillComplete(int colorIndex, const Grids& region);
   bool MatchesSolution(int colorIndex);

@@ -108,7 +108,7 @@ void TangramModelProxy::Unplace(int piece) {
   _modelTangram.currGuideIndex = FirstUnplaced();
 }
 
-std::optional<TangramModelProxy::Tip> TangramModelProxy::PlaceTip() {
+std::optional<TangramModelProxy::Tip> TangramModelProxy::TipHandle() {
   if (IsGameFinish()) return std::nullopt;
   Tip tip{FirstUnplaced()};
   const Polygon place = Level().StandardPolygon(tip.piece);
@@ -121,7 +121,7 @@ std::optional<TangramModelProxy::Tip> TangramModelProxy::PlaceTip() {
   return tip;
 }
 
-std::vector<int> TangramModelProxy::Reset() {
+std::vector<int> TangramModelProxy::ResetHandle() {
   std::vector<int> taken;
   for (const auto& [piece, polygon] : _modelTangram.dicPlacedPolygon) {
     if (!IsTipPlaced(piece)) taken.push_back(piece);

@@ -33,9 +33,9 @@ class TangramModelProxy : public Singleton<TangramModelProxy> {
     std::vector<int> displaced;
   };
   /// Places the first piece that is not on the board as the answer has it, for good.
-  std::optional<Tip> PlaceTip();
+  std::optional<Tip> TipHandle();
   /// Takes all pieces off the board but those that tips have placed, and tells which.
-  std::vector<int> Reset();
+  std::vector<int> ResetHandle();
 
   /// The editor's hook for dealing random pieces. It deals none: `cabinet-levels` makes the levels.
   void RandomShapeHandle(int /*shapeCount*/) {}

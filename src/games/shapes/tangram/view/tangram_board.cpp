@@ -76,8 +76,8 @@ void TangramBoard::InitShapeList() {
   for (int piece = 0; piece < _levelData.PieceCount(); ++piece) {
     auto* frame = UITangramShapeFrame::CreateInstance();
     Dress(*frame, piece, _levelData.lstPolygon[piece].Offset(SEAM));
-    AddOverPieces(frame);
-    _lstShapeFrame.push_back(frame);
+    if (_look.hasRuledPieces) frame->imgIcon->SetPainter({this, &TangramBoard::DrawGrid});
+    _lstShapeFrame.push_back(_frmPlay.frmShapesLayer->AddChild(frame));
   }
 }
 
@@ -89,11 +89,6 @@ void TangramBoard::Dress(UITangramShapeFrame& frame, int piece, const geo::Polyg
   frame.ctrlImage->SetIndex(piece % frame.ctrlImage->PageCount());
   // The picture lines up with the board when the piece lies where it belongs.
   frame.imgIcon->SetPosition(glm::roundEven(-Vec2(_levelData.lstStandardPos[piece]) * _gridSize));
-}
-
-void TangramBoard::AddOverPieces(tk::Widget* widget) {
-  const int marker = _frmPlay.IndexOf(_frmPlay.graphShapes);
-  _frmPlay.AddChildAt(widget, widget->Parent() ? marker - 1 : marker);
 }
 
 void TangramBoard::ShowPreview(int piece, geo::Point position) {
@@ -118,7 +113,7 @@ void TangramBoard::RefreshGuideTransition(int step) {
   _currGuideTransition->Play(tk::Transition::FOREVER);
 
   _frmGuideShape = UITangramShapeFrame::CreateInstance();
-  AddOverPieces(_frmGuideShape);
+  _frmPlay.AddChildAt(_frmGuideShape, _frmPlay.IndexOf(_frmPlay.graphShapes));
   Dress(*_frmGuideShape, step, _levelData.lstPolygon[step]);
   _frmGuideShape->SetCorner(glm::roundEven(ToPixels(_levelData.lstStandardPos[step])));
   _frmGuideShape->SetTouchable(false);

@@ -19,7 +19,6 @@ class TangramBoard : public Tracked {
   geo::Point SizeOf(int piece) const { return _lstShapeFrame[piece]->Size() / _gridSize; }
 
   const std::vector<tk::Widget*>& Pieces() const { return _lstShapeFrame; }
-  void BringToFront(int piece) { AddOverPieces(_lstShapeFrame[piece]); }
 
   void ShowPreview(int piece, geo::Point position);
   void HidePreview();
@@ -37,7 +36,6 @@ class TangramBoard : public Tracked {
   void DrawGrid(gfx::Canvas& canvas) const;
   /// Gives the frame the outline and the colour of the piece.
   void Dress(UI::Tangram::UITangramShapeFrame& frame, int piece, const geo::Polygon& outline) const;
-  void AddOverPieces(tk::Widget* widget);
 
   UI::Tangram::UITangramPlayFrame& _frmPlay;
   TangramLevelData _levelData;

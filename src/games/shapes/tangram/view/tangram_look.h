@@ -1,6 +1,5 @@
 #pragma once
 
-#include "games/shapes/tray/tray_layout.h"
 #include "progress/game_types.h"
 
 namespace cabinet::tangram {
@@ -15,14 +14,17 @@ struct TangramLook {
   bool hasShapesTray;
   /// Whether the landing preview has the piece's outline, or is the rectangle around it.
   bool previewsOutline;
+  /// Whether the pieces carry the board's grid: a plain rectangle is hard to measure by eye.
+  bool hasRuledPieces = false;
 
   static constexpr TangramLook Of(GameName game) {
-    if (game == GameName::TANGRAM) return {0.25f, false, false};
+    if (game == GameName::TANGRAM) return {0.25f, false, false, true};
     if (game == GameName::TANGRAM_SHAPES) return {0.45f, true, true};
     return {0.3f, false, true};
   }
 
-  int TrayRows(int pieceCount) const { return tray::RowsFor(pieceCount, hasShapesTray ? 4 : 5); }
+  /// Up to this many pieces stand in one row of the tray.
+  int OneRowLimit() const { return hasShapesTray ? 4 : 5; }
 };
 
 }  // namespace cabinet::tangram

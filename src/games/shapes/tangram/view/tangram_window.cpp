@@ -52,9 +52,10 @@ void TangramWindow::InitView() {
   _board = std::make_unique<TangramBoard>(frmPlay, *_modelTangram.levelData, look);
   frmPlay.frmNotPlacedPos->ctrlShapeCount->SetPage(look.hasShapesTray ? "Shapes"
                                                                       : std::to_string(count));
-  _tray = std::make_unique<tray::PieceTray>(*frmPlay.frmNotPlacedPos, _board->Pieces(),
-                                            look.notPlacedSize, look.TrayRows(count));
-  for (int piece = 0; piece < count; ++piece) _tray->TakeBack(piece, 0);
+  _tray =
+      std::make_unique<tray::PieceTray>(*frmPlay.frmNotPlacedPos, *frmPlay.frmShapesLayer,
+                                        _board->Pieces(), look.notPlacedSize, look.OneRowLimit());
+  for (int piece = 0; piece < count; ++piece) SetShapeUnplaced(piece, false);
   _board->RefreshGuideTransition(_modelTangram.currGuideIndex);
 }
 
@@ -78,7 +79,6 @@ Vec2 TangramWindow::FingerOnStage(int piece, geo::Point position) const {
 void TangramWindow::OnShapeFrameTouchBegin(int piece, Vec2 finger) {
   if (!_proxyTangramModel.CanSelect(piece)) return;
   _modelTangram.selectIndex = piece;
-  _board->BringToFront(piece);
   _tray->Lift(piece, finger, SHAPE_TWEEN_TIME);
   RefreshSelectShape(finger);
 }
@@ -98,16 +98,28 @@ void TangramWindow::RefreshSelectShape(Vec2 finger) {
 
 void TangramWindow::OnShapeFrameTouchEnd(int piece) {
   if (piece != _modelTangram.selectIndex) return;
-  _modelTangram.selectIndex = -1;
-  _board->HidePreview();
-  if (const auto position = std::exchange(_targetPos, std::nullopt)) {
+  // A tip may have taken the place since the piece last moved.
+  const geo::Polygon& polygon = _modelTangram.levelData->lstPolygon[piece];
+  const auto position = std::exchange(_targetPos, std::nullopt);
+  const bool fits = position && _proxyTangramModel.CanPlaceShape(polygon.Translated(*position));
+  EmptyHand();
+  if (fits) {
     _proxyTangramModel.Place(piece, *position);
     PlaceShape(piece, *position);
   } else {
     _proxyTangramModel.Unplace(piece);
-    _tray->TakeBack(piece, SHAPE_TWEEN_TIME);
+    SetShapeUnplaced(piece, true);
     RouletteModel::inst().AddTry();
   }
+}
+
+void TangramWindow::EmptyHand() {
+  _modelTangram.selectIndex = -1;
+  _board->HidePreview();
+}
+
+void TangramWindow::SetShapeUnplaced(int piece, bool showTween) {
+  _tray->TakeBack(piece, showTween ? SHAPE_TWEEN_TIME : 0);
 }
 
 void TangramWindow::PlaceShape(int piece, geo::Point position) {
@@ -125,16 +137,18 @@ void TangramWindow::GameFinishHandle() {
 }
 
 bool TangramWindow::OnTipHandle() {
-  const auto tip = _proxyTangramModel.PlaceTip();
+  const auto tip = _proxyTangramModel.TipHandle();
   if (!tip) return false;
-  for (int piece : tip->displaced) _tray->TakeBack(piece, 0);
-  _board->BringToFront(tip->piece);
+  if (tip->piece == _modelTangram.selectIndex) EmptyHand();
+  for (int piece : tip->displaced) {
+    if (piece != _modelTangram.selectIndex) SetShapeUnplaced(piece, false);
+  }
   PlaceShape(tip->piece, _modelTangram.levelData->lstStandardPos[tip->piece]);
   return true;
 }
 
 void TangramWindow::OnResetClick() {
-  for (int piece : _proxyTangramModel.Reset()) _tray->TakeBack(piece, 0);
+  for (int piece : _proxyTangramModel.ResetHandle()) SetShapeUnplaced(piece, false);
   _board->RefreshGuideTransition(_modelTangram.currGuideIndex);
   ReportReset();
   RouletteModel::inst().AddTry();

@@ -41,7 +41,9 @@ class TangramWindow final : public GameWindow {
 
   /// Finds where the held piece would land, and shows it.
   void RefreshSelectShape(Vec2 finger);
-  /// Shows a piece that the model has just placed.
+  void EmptyHand();
+  /// These two show what the model has just done.
+  void SetShapeUnplaced(int piece, bool showTween);
   void PlaceShape(int piece, geo::Point position);
   void GameFinishHandle();
 
