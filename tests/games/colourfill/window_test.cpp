@@ -110,7 +110,9 @@ TEST_F(FillGames, StepsBackCutsAndResets) {
   EXPECT_EQ(Drag({0}), "K../.../...");
   EXPECT_EQ(Drag({3, 3}), "K../.../...") << "a cut that outlasted its touch left a selection";
 
-  Drag({0, 3});
+  Drag({0, 3, 4, 5});
+  for (int cell : {0, 8, 4}) Window().ClearGridColor(cell);
+  EXPECT_EQ(Board(), "K../K../...");
   driver->Tap("btnReset");
   EXPECT_EQ(RouletteModel::inst().tryCount(), 2);
   EXPECT_EQ(Drag({0, 3}), "K../.../...") << "the board is still fading in";

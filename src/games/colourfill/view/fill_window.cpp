@@ -29,9 +29,8 @@ Vec2 FillWindow::CellOnStage(int index) const {
 void FillWindow::StartPlay(const Parts& parts, FillPlay& play) {
   _parts = parts;
   _play = &play;
-  InitColorList();
+  InitView();
   InitControl();
-  OnPlayerActive();
   GamePlayMonitor::GameStart();
   CheckGuide();
   StartCountdown();
@@ -51,7 +50,14 @@ void FillWindow::OnDispose() {
   GameWindow::OnDispose();
 }
 
+void FillWindow::InitView() {
+  InitColorList();
+  OnPlayerActive();
+}
+
 void FillWindow::InitColorList() {
+  dicColorRender.clear();
+  dicColorPos.clear();
   FillModel& model = _play->Model();
   const Vec2 size = Vec2(glm::max(model.levelData.Size(), 1)) * _style.cellSize;
   model.listScale = std::min({BOARD_ROOM.x / size.x, BOARD_ROOM.y / size.y, _style.maxScale});
@@ -96,6 +102,15 @@ void FillWindow::SetGridColor(PointStruct& _point) {
   const PointPath* path = _play->Model().lstColorPoint.Find(_point.colorType);
   _point.shapeType = _point.IsEmpty() ? ShapeType::START : GetShapeType(_point, path);
   DrawGrid(_point);
+}
+
+void FillWindow::ClearGridColor(int index) {
+  KillTween(_clearColorTweener, true);
+  const PointStruct* point = _play->Model().GetPointStruct(index);
+  if (!point || !point->lastPoint || !AcceptsMoves()) return;
+  _play->ClearColorPoint(*point->lastPoint);
+  _play->Select(nullptr);
+  DrawAllGridColor();
 }
 
 void FillWindow::DrawAllGridColor() {

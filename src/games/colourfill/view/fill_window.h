@@ -21,6 +21,8 @@ class FillWindow : public GameWindow {
   Vec2 CellOnStage(int index) const;
   /// False while the board fades in or a cut plays, and once the level is won.
   bool IsBoardTouchable() const { return _parts.frame->IsTouchable(); }
+  /// Empties the cell and the rest of its path at once. A start keeps its colour.
+  void ClearGridColor(int index);
 
  protected:
   enum class TouchState { TouchBegin, TouchEnd };
@@ -90,6 +92,7 @@ class FillWindow : public GameWindow {
   Parts _parts{};
 
  private:
+  void InitView();
   void InitColorList();
   void RenderColorGrid(int _index, tk::Component* _obj);
   void InitControl();

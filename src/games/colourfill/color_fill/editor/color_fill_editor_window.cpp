@@ -110,6 +110,8 @@ void ColorFillEditorWindow::OnLoadHandle() {
                                             GameName::COLOR_FILL);
     if (!isEdited()) {
       ShowTip(fmt::format("Can't load level {}_{}", request->classId, request->level), true);
+    } else {
+      ShowTip("For an empty board, change the size and load again", false);
     }
   } else if (request->size != edited.Size()) {
     OnDataLoadComplete(nullptr);
@@ -129,7 +131,7 @@ void ColorFillEditorWindow::OnDataLoadComplete(const LevelData* levelData) {
   } else if (const auto request = ReadRequest()) {
     _draft.CreateNewLevelData(request->classId, request->level, request->size);
   }
-  InitList();
+  InitView();
 }
 
 void ColorFillEditorWindow::OnSaveHandle() {

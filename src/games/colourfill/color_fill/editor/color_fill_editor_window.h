@@ -43,6 +43,8 @@ class ColorFillEditorWindow final : public WindowExtend {
   void ShowTip(std::string text, bool isError);
   void ShowSaveErrorTip(std::string_view error);
 
+  /// Puts the board in the place of the opening prompt.
+  void InitView();
   void InitList();
   void RenderColorGrid(int index, UI::ColorFill::UIColorGridRender* obj);
   void SetGridColor(UI::ColorFill::UIColorGridRender& view, const PointStruct& point);

@@ -14,6 +14,11 @@ constexpr float BOARD_WIDTH = 560, MAX_SCALE = 0.8f;
 
 }  // namespace
 
+void ColorFillEditorWindow::InitView() {
+  _frmColorFill->lblPrompt->SetVisible(false);
+  InitList();
+}
+
 void ColorFillEditorWindow::InitList() {
   const Vec2 size = Vec2(_draft.Level().Size()) * ColorFillDefine::ColorFillSize;
   const Rect card = _frmColorFill->card->Box();
@@ -37,7 +42,8 @@ void ColorFillEditorWindow::SetGridColor(UIColorGridRender& view, const PointStr
   const LevelData& level = _draft.Level();
   view.ShowPiece(point, level.Size(), _draft.IsBlocked(point.idx));
   if (const auto arrow = level.ArrowAt(point.idx)) {
-    view.ShowState(GetArrowUrlName(*arrow), ArrowRotation(*arrow));
+    view.ShowState(GetArrowUrlName(*arrow));
+    view.SetArrowRotate(*arrow);
   } else {
     view.ShowState(level.IsKeyGrid(point.idx)    ? "icon_key2"
                    : level.IsLockGrid(point.idx) ? "editorLock"

@@ -47,11 +47,6 @@ std::string GetColorEffectName(ColorType colorType, int effectCount) {
 
 std::string GetArrowUrlName(ArrowType type) { return ArrowName[static_cast<int>(type)]; }
 
-float ArrowRotation(ArrowType type) {
-  if (type == ArrowType::UP) return 180;
-  return type == ArrowType::RIGHT ? -90 : type == ArrowType::LEFT ? 90 : 0;
-}
-
 float StartPointScale(const PointStruct& start, IVec2 boardSize) {
   const IVec2 way = start.nextPoint->Place() - start.Place();
   const bool isLeft = 2 * start.col <= boardSize.x, isTop = 2 * start.row <= boardSize.y;

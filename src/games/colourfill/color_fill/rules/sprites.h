@@ -14,8 +14,6 @@ std::string GetGridColorResName(ColorType colorType, ShapeType shapeType, bool i
 std::string GetColorEffectName(ColorType colorType, int effectCount);
 /// As the editor shows it. In play "1" follows on an empty cell, and "2" on a coloured one.
 std::string GetArrowUrlName(ArrowType type);
-/// In degrees. The straight arrows are one picture, which points down.
-float ArrowRotation(ArrowType type);
 /// −1 where a start piece is mirrored, so that its tail leans the same way about the board's
 /// middle.
 float StartPointScale(const PointStruct& start, IVec2 boardSize);

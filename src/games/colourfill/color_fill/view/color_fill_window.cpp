@@ -69,7 +69,8 @@ void ColorFillWindow::SetGridTip(UIColorGridRender& view, const PointStruct& poi
   } else if (level.IsLockGrid(point.idx)) {
     view.ShowState((_play.IsOpenLock() ? "jies-zt" : "icon_lock") + state);
   } else if (const auto arrow = _colorFillTool.ArrowAt(point.idx)) {
-    view.ShowState(GetArrowUrlName(*arrow) + state, ArrowRotation(*arrow));
+    view.ShowState(GetArrowUrlName(*arrow) + state);
+    view.SetArrowRotate(*arrow);
   }
 }
 
@@ -111,7 +112,7 @@ void ColorFillWindow::UpdateCountdown() {
 void ColorFillWindow::onHomeClick() {
   WindowManager::Close(WindowId::COLORFILL_MAIN);
   LobbyUtils::GoToLobby();
-  AdLabor::ShowInterAd("scn_insert_game_exit");
+  AdLabor::ShowInterAd(AdSceneName::SCN_INSERT_GAME_EXIT);
 }
 
 }  // namespace cabinet::colorfill

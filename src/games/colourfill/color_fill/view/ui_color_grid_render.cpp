@@ -22,10 +22,15 @@ void UIColorGridRender::ShowPiece(const colorfill::PointStruct& point, IVec2 boa
   SetColorScale(point.nextPoint && !point.lastPoint ? StartPointScale(point, boardSize) : 1);
 }
 
-void UIColorGridRender::ShowState(std::string_view sprite, float rotation) {
+void UIColorGridRender::ShowState(std::string_view sprite) {
   icon_state->SetVisible(!sprite.empty());
-  icon_state->SetRotation(rotation);
+  icon_state->SetRotation(0);
   if (!sprite.empty()) icon_state->SetUrl(SpriteUrl(sprite));
+}
+
+void UIColorGridRender::SetArrowRotate(colorfill::ArrowType type) {
+  using enum colorfill::ArrowType;
+  icon_state->SetRotation(type == UP ? 180 : type == RIGHT ? -90 : type == LEFT ? 90 : 0);
 }
 
 void UIColorGridRender::ShowEffect(std::string_view sprite) {

@@ -11,7 +11,9 @@ class UIColorGridRender : public UIColorGridRenderBase {
   /// Shows the point's piece, turned to join its neighbours.
   void ShowPiece(const colorfill::PointStruct& point, IVec2 boardSize, bool isBlocked = false);
   /// Shows a key, a lock or an arrow by the name of its art; nothing for no name.
-  void ShowState(std::string_view sprite, float rotation = 0);
+  void ShowState(std::string_view sprite);
+  /// Turns the arrow that is shown. The straight ones are one picture, which points down.
+  void SetArrowRotate(colorfill::ArrowType type);
   /// Shows a frame of a blink.
   void ShowEffect(std::string_view sprite);
 
