@@ -11,13 +11,24 @@
 namespace cabinet::folding {
 
 void FoldingBlocksManager::Init() {
+  LoadUI();
+  if (LoadLevelData() && FoldingBlocksAssets::LoadAssets()) AllLoaded();
+}
+
+void FoldingBlocksManager::LoadUI() {
   UITool::LoadUIPackage(UIPackageName::COMMON);
   UITool::LoadUIPackage(UIPackageName::FOLDING_BLOCKS);
+}
+
+bool FoldingBlocksManager::LoadLevelData() {
   const auto text = GameLevelDataTool::ReadLevelText();
   auto level = text ? ParseFoldingBlocksLevel(*text) : std::nullopt;
-  if (!level || !FoldingBlocksAssets::Load()) return;
-
+  if (!level) return false;
   FoldingBlocksGameModel::inst().Init(std::move(*level));
+  return true;
+}
+
+void FoldingBlocksManager::AllLoaded() {
   WindowManager::Open(WindowId::FOLDING_BLOCKS_GAME);
   Message::Send(MsgType::ENTER_GAME);
 }

@@ -9,6 +9,12 @@ class FoldingBlocksManager {
   /// nothing opens.
   void Init();
   void Dispose();
+
+ private:
+  void LoadUI();
+  /// Fills the model. False when it cannot.
+  bool LoadLevelData();
+  void AllLoaded();
 };
 
 }  // namespace cabinet::folding

@@ -1,6 +1,7 @@
 #include "games/shapes/escape/rules/escape_search.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cabinet::escape {
 namespace {
@@ -13,10 +14,10 @@ constexpr std::chrono::milliseconds GRACE{2};
 EscapeSearch::EscapeSearch(const MapInfo& mapInfo, const EscapeMap& map) : _rules(map) {
   const Position start = _rules.PositionOf(mapInfo);
   _wasClear = _rules.CanEscape(start, _rules.Covered(start));
-  _visited.Add(start);
+  dicMapKey.Add(start);
   _links.emplace_back();
   const Lock lock(_mutex);
-  OpenGeneration();
+  TryMove();
 }
 
 EscapeSearch::~EscapeSearch() {
@@ -27,8 +28,7 @@ EscapeSearch::~EscapeSearch() {
 
 bool EscapeSearch::Poll() {
   Lock lock(_mutex);
-  return _completed.wait_for(lock, GRACE, [this] { return IsGenerationComplete(); }) &&
-         !OpenGeneration();
+  return _completed.wait_for(lock, GRACE, [this] { return IsGenerationComplete(); }) && !TryMove();
 }
 
 void EscapeSearch::Finish() {
@@ -36,23 +36,25 @@ void EscapeSearch::Finish() {
   do {
     while (HasFreeBatch()) RunBatch(lock);
     _completed.wait(lock, [this] { return IsGenerationComplete(); });
-  } while (OpenGeneration());
+  } while (TryMove());
 }
 
-bool EscapeSearch::OpenGeneration() {
-  const int end = _visited.Size();
+bool EscapeSearch::TryMove() {
+  const int end = dicMapKey.Size();
   if (canEscape() || _expandedCnt == end || ++_tryCnt >= MAX_TRY_CNT) return false;
 
   const int batchSize = (end - _expandedCnt + MAX_CORE - 1) / MAX_CORE;
   _threadCnt = _takenCnt = _completeCnt = 0;
-  while (_expandedCnt < end) {
-    Batch& batch = _batches[_threadCnt++];
-    batch.begin = _expandedCnt;
-    batch.end = _expandedCnt = std::min(_expandedCnt + batchSize, end);
+  for (int begin = std::exchange(_expandedCnt, end); begin < end; begin += batchSize) {
+    CreateThread({begin, std::min(begin + batchSize, end)});
   }
-  while (std::ssize(_workers) < _threadCnt) _workers.emplace_back([this] { RunThread(); });
   _opened.notify_all();
   return true;
+}
+
+void EscapeSearch::CreateThread(EscapeThreadParam batch) {
+  _batches[_threadCnt++] = batch;
+  if (std::ssize(_workers) < _threadCnt) _workers.emplace_back([this] { RunThread(); });
 }
 
 void EscapeSearch::RunThread() {
@@ -65,36 +67,37 @@ void EscapeSearch::RunThread() {
 }
 
 void EscapeSearch::RunBatch(Lock& lock) {
-  Batch& batch = _batches[_takenCnt++];
+  const int index = _takenCnt++;
+  const EscapeThreadParam batch = _batches[index];
   lock.unlock();
-  Expand(batch);
+  Expand(batch, _reports[index]);
   lock.lock();
-  if (++_completeCnt < _threadCnt || _isCancelled) return;
-  Merge();
-  _completed.notify_one();
+  OnTheadComplete();
 }
 
-void EscapeSearch::Expand(Batch& batch) const {
+void EscapeSearch::Expand(EscapeThreadParam batch, EscapeThreadCallBack& report) const {
   for (int from = batch.begin; from < batch.end && !_isCancelled; ++from) {
-    _rules.ForEachSlide(_visited[from], [&](Slide slide, const Position& next, bool canEscape) {
+    _rules.ForEachSlide(dicMapKey[from], [&](Slide slide, const Position& next, bool canEscape) {
       if (canEscape) {
-        batch.solutions.push_back({from, slide});
-      } else if (_visited.Find(next) == PositionTable::ABSENT) {
-        batch.reached.push_back({next, {from, slide}});
+        report.lstSolveKey.push_back({from, slide});
+      } else if (dicMapKey.Find(next) == PositionTable::ABSENT) {
+        report.dicNewResolveMap.push_back({next, {from, slide}});
       }
     });
   }
 }
 
-void EscapeSearch::Merge() {
-  for (Batch& batch : _batches) {
-    for (const auto& [position, link] : batch.reached) {
-      if (_visited.Add(position).second) _links.push_back(link);
+void EscapeSearch::OnTheadComplete() {
+  if (++_completeCnt < _threadCnt || _isCancelled) return;
+  for (auto& [reached, solutions] : _reports) {
+    for (const auto& [position, link] : reached) {
+      if (dicMapKey.Add(position).second) _links.push_back(link);
     }
-    _solutions.insert(_solutions.end(), batch.solutions.begin(), batch.solutions.end());
-    batch.reached.clear();
-    batch.solutions.clear();
+    _solutions.insert(_solutions.end(), solutions.begin(), solutions.end());
+    reached.clear();
+    solutions.clear();
   }
+  _completed.notify_one();
 }
 
 std::vector<SolveStep> EscapeSearch::GetSolveStep() const {

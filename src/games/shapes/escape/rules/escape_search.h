@@ -41,40 +41,47 @@ class EscapeSearch {
     int from = 0;
     Slide slide;
   };
-  /// A worker's share of a generation, by the positions' numbers, and its report. Kept on cache
-  /// lines of its own, since the workers write their reports at the same time.
-  struct alignas(64) Batch {
+  /// A worker's batch: its share of a generation, by the positions' numbers.
+  struct EscapeThreadParam {
     int begin = 0, end = 0;
-    std::vector<std::pair<Position, Link>> reached;
-    std::vector<Link> solutions;
+  };
+  /// A worker's report. Kept on cache lines of its own, since all are written at the same time.
+  struct alignas(64) EscapeThreadCallBack {
+    std::vector<std::pair<Position, Link>> dicNewResolveMap;
+    std::vector<Link> lstSolveKey;
   };
   using Lock = std::unique_lock<std::mutex>;
 
   bool IsGenerationComplete() const { return _completeCnt == _threadCnt; }
   bool HasFreeBatch() const { return _takenCnt < _threadCnt; }
-  /// False when the search is over instead.
-  bool OpenGeneration();
+  /// Opens the next generation. False when the search is over instead.
+  bool TryMove();
+  /// Offers the batch to the workers, and starts one more if they are too few.
+  void CreateThread(EscapeThreadParam batch);
   void RunThread();
   void RunBatch(Lock& lock);
-  void Expand(Batch& batch) const;
-  void Merge();
+  void Expand(EscapeThreadParam batch, EscapeThreadCallBack& report) const;
+  /// Counts a report. The last one of a generation merges them all.
+  void OnTheadComplete();
   std::vector<SolveStep> GetShortStep(Link last) const;
 
   const SlideRules _rules;
   bool _wasClear = false;
   std::atomic<bool> _isCancelled = false;
 
-  /// Guards all below. Between taking a batch and reporting it, a worker writes only that batch and
-  /// reads `_visited`, which nobody changes until the last report.
+  /// Guards all below. Between taking a batch and reporting it, a worker writes only its report and
+  /// reads `dicMapKey`, which nobody changes until the last report.
   std::mutex _mutex;
   std::condition_variable _opened, _completed;
-  PositionTable _visited;
-  /// One for each visited position. Number 0 is the start.
+  /// The visited positions.
+  PositionTable dicMapKey;
+  /// One for each of them. Number 0 is the start.
   std::vector<Link> _links;
   /// The visited positions from this number on are the next generation.
   int _expandedCnt = 0;
   std::vector<Link> _solutions;
-  std::array<Batch, MAX_CORE> _batches;
+  std::array<EscapeThreadParam, MAX_CORE> _batches;
+  std::array<EscapeThreadCallBack, MAX_CORE> _reports;
   int _tryCnt = 0, _threadCnt = 0, _takenCnt = 0, _completeCnt = 0;
 
   /// Last, so that they are joined before anything that they use is destroyed.

@@ -7,9 +7,14 @@ using Operation = FoldingBlocksOperationModel;
 
 void FoldingBlocksGameModel::Init(FoldingBlocksLevelData level) {
   _levelData = std::move(level);
+  InitGridModelListAndRangeList();
+  _lstOperation.clear();
+  SetGameState(GameState::PLAYING);
+}
+
+void FoldingBlocksGameModel::InitGridModelListAndRangeList() {
   _lstGridModel.clear();
   _lstBlocksRange.clear();
-  _lstOperation.clear();
   _lstIsTipColor.assign(_levelData.ColorCount(), false);
   for (int color = 0; color < _levelData.ColorCount(); ++color) {
     for (IVec2 cell : _levelData.lstStartGrids[color]) _lstGridModel.push_back({cell, color, true});
@@ -23,7 +28,6 @@ void FoldingBlocksGameModel::Init(FoldingBlocksLevelData level) {
   for (int index = 0; const Grid& grid : _lstGridModel) {
     _indices[grid.gridPos.y * _levelData.width + grid.gridPos.x] = index++;
   }
-  SetGameState(GameState::PLAYING);
 }
 
 void FoldingBlocksGameModel::Dispose() {

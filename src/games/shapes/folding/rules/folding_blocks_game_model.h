@@ -74,6 +74,7 @@ class FoldingBlocksGameModel : public ModelBase, public Singleton<FoldingBlocksG
  private:
   static constexpr int HOLE = -1;
 
+  void InitGridModelListAndRangeList();
   /// Its place in `_lstGridModel`, or `HOLE`.
   int IndexOf(IVec2 cell) const;
   void Cover(const Cells& cells, int color);

@@ -13,7 +13,7 @@ struct Carrier {
 
 }  // namespace
 
-bool FoldingBlocksAssets::Load() {
+bool FoldingBlocksAssets::LoadAssets() {
   if (inst()) return true;
   engine::RegisterComponent<FoldingBlocksAssets>("FoldingBlocksAssets");
   Instance<Carrier>().prefab =

@@ -9,7 +9,7 @@ namespace cabinet::folding {
 class FoldingBlocksAssets final : public engine::Component {
  public:
   /// Loads them once. False, after logging why, when it cannot.
-  static bool Load();
+  static bool LoadAssets();
   /// Null until then.
   static const FoldingBlocksAssets* inst();
 
