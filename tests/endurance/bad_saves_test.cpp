@@ -98,7 +98,7 @@ class BadSaves : public testing::Test {
     player.GoHome();
   }
 
-  const std::vector<GameName> games = PlayableGames();
+  const std::vector<GameName> games = Shipped().LobbyGames();
   Random random{SeedOf(0)};
   /// As an orderly quit and a kill leave it.
   test::TempFolder quit, killed;

@@ -42,10 +42,4 @@ const levels::Shelf& Shipped() {
   return shelf;
 }
 
-std::vector<GameName> PlayableGames() {
-  std::vector<GameName> games = Shipped().LobbyGames();
-  std::erase_if(games, [](GameName game) { return !levels::FindKit(game); });
-  return games;
-}
-
 }  // namespace cabinet::endurance

@@ -21,7 +21,4 @@ void BeginCase(std::string_view what);
 /// The levels and the catalogue that come with the app.
 const levels::Shelf& Shipped();
 
-/// The lobby's games that have a kit.
-std::vector<GameName> PlayableGames();
-
 }  // namespace cabinet::endurance

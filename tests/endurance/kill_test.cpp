@@ -47,7 +47,7 @@ struct Frame {
 void Play(const fs::path& folder, std::uint64_t seed, const Action& onFrame) {
   RandomPlayer player({{.dataFolder = folder}, seed});
   player.driver.onFrame.Add(onFrame);
-  std::vector<GameName> games = PlayableGames();
+  std::vector<GameName> games = Shipped().LobbyGames();
   // Its tips come from other threads, so no two runs agree on the frame.
   std::erase(games, GameName::ESCAPE);
   player.random.Shuffle(games);

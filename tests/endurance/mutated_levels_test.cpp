@@ -55,7 +55,7 @@ class MutatedLevels : public testing::TestWithParam<GameName> {
     });
   }
 
-  /// The touches that would win the sound level reach deeper than random ones.
+  /// Its answer may no longer win, but reaches deeper than random touches.
   void TryAnswerOf(const levels::Level& level) {
     try {
       levels::KitOf(level.name).Play(level, player->driver);
@@ -84,7 +84,7 @@ TEST_P(MutatedLevels, AreRefusedOrCanBePlayed) {
     if (!LobbyUtils::IsInLobby()) {
       player->driver.Wait(random.Range(0.f, 1.5f));
       player->driver.Render();
-      if (random.Chance(0.3)) TryAnswerOf(level);
+      if (isAccepted && random.Chance(0.4)) TryAnswerOf({level, text});
       player->Scribble(25);
       player->driver.Render();
       player->driver.Monkey(8);

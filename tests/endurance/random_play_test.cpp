@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <map>
+#include <ranges>
 
 #include "endurance/endurance.h"
 #include "endurance/random_player.h"
@@ -16,10 +17,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace cabinet::endurance {
 namespace {
-
-/// What caches with a limit may still take after the first rounds.
-constexpr std::size_t SPARE_OBJECTS = 200, SPARE_BYTES = 12 << 20;
-constexpr int WARM_UP_ROUNDS = 1;
 
 struct Memory {
   static Memory InUse() {
@@ -37,6 +34,14 @@ struct Memory {
   std::size_t objects = 0, bytes = 0;
 };
 
+/// From the most in the first half of the rounds to the least in the last two. What comes and goes,
+/// such as a theme's effects, so does not count.
+long Growth(const std::vector<Memory>& rounds, std::size_t Memory::*measure) {
+  const auto values = rounds | std::views::transform(measure);
+  return std::ranges::min(values | std::views::reverse | std::views::take(2)) -
+         std::ranges::max(values | std::views::take(rounds.size() / 2));
+}
+
 /// Counts each warning and error, where a `LogCapture` would itself fill the memory.
 struct Problems : Tracked {
   Problems() { Log::AddListener({this, &Problems::OnEntry}); }
@@ -53,23 +58,22 @@ TEST_P(RandomPlay, EveryGameOpensNothingGoesWrongAndMemoryStaysFlat) {
   const Problems problems;
   const IVec2 screen = GetParam() % 2 == 0 ? IVec2(640, 1136) : IVec2(540, 1170);
   RandomPlayer player({{.size = screen}, SeedOf(GetParam())});
-  std::vector<GameName> games = PlayableGames();
+  std::vector<GameName> games = Shipped().LobbyGames();
 
-  Memory warm;
-  for (int round = 1; round <= WARM_UP_ROUNDS + 1 || player.Inputs() < ShortOrLong(0, 50'000);
-       ++round) {
+  std::vector<Memory> rounds;
+  while (rounds.size() < 3 || player.Inputs() < ShortOrLong(0, 50'000)) {
     player.random.Shuffle(games);
     for (const GameName game : games) {
-      BeginCase(Format("round {}: {}", round, game));
+      BeginCase(Format("round {}: {}", rounds.size() + 1, game));
       player.Visit(game);
     }
-    const Memory now = Memory::InUse();
+    const Memory now = rounds.emplace_back(Memory::InUse());
     std::cout << Format("{} inputs, {} objects, {} KB\n", player.Inputs(), now.objects,
                         now.bytes >> 10);
-    if (round <= WARM_UP_ROUNDS) warm = now;
-    ASSERT_LT(now.objects, warm.objects + SPARE_OBJECTS);
-    ASSERT_LT(now.bytes, warm.bytes + SPARE_BYTES);
   }
+  // Caches take many rounds to fill, so the short form sees only gross leaks of the heap.
+  EXPECT_LE(Growth(rounds, &Memory::objects), 100);
+  EXPECT_LE(Growth(rounds, &Memory::bytes), ShortOrLong(16, 4) << 20);
   EXPECT_EQ(problems.counts, decltype(problems.counts)());
 }
 
