@@ -28,7 +28,6 @@ constexpr char CONFIGURATION[] = R"(<fontconfig>
       <glob>*/NotoSans-Bold.ttf</glob>
       <glob>*/NotoSansArabic-Bold.ttf</glob>
       <glob>*/NotoSansThai-Bold.ttf</glob>
-      <glob>*/NotoSansDevanagari-Bold.ttf</glob>
       <glob>*/NotoSansCJK-Bold.ttc</glob>
     </acceptfont>
   </selectfont>

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/message.h"
+#include "platform/gfx/text.h"
 #include "platform/toolkit/timers.h"
 #include "progress/lobby_utils.h"
 #include "ui/ui_package_name.h"
@@ -14,6 +15,10 @@ constexpr const char* PRELOADED[] = {UIPackageName::COMMON, UIPackageName::LOBBY
 constexpr int PRELOAD_COUNT = std::size(PRELOADED);
 constexpr float SECONDS_OVER_LOBBY = 10;
 constexpr float SECONDS_AFTER_SERVICES = 1;
+constexpr float SECONDS_BEFORE_FONTS = 0.5f;
+
+/// The language list needs every script's font, and opening them all then would drop a frame.
+void OpenFonts() { gfx::Text::Layout({{"Я ع ก 简"}}, {}, {}); }
 
 }  // namespace
 
@@ -21,6 +26,7 @@ void PreloadWindow::OnInit() {
   WindowExtend::OnInit();
   Message::AddListener(MsgType::LOBBY_SHOW, {this, &PreloadWindow::OnLobbyShow});
   Message::AddListener(MsgType::THIRD_INITILIZED, {this, &PreloadWindow::OnThirdInitilized});
+  tk::Timers::inst().Add(SECONDS_BEFORE_FONTS, 1, {this, OpenFonts});
   for (const char* package : PRELOADED) {
     UITool::LoadUIPackage(package, {this, &PreloadWindow::OnPackageLoaded});
   }
