@@ -7,7 +7,8 @@
 namespace cabinet::gfx {
 namespace {
 
-constexpr std::size_t BYTE_BUDGET = 8 << 20;
+/// How much may be added to what the last eviction kept, before the next.
+constexpr std::size_t BYTE_BUDGET = 2 << 20;
 constexpr std::size_t ENTRY_BUDGET = 4096;
 /// A sprite of more pixels each way is stretched from one of this size.
 constexpr int LARGEST = 4096;
@@ -29,7 +30,7 @@ SpriteCache::Key SpriteCache::KeyOf(const Sprite& sprite, Color color, IVec2 siz
 }
 
 void SpriteCache::BeginFrame() {
-  if (_bytes > BYTE_BUDGET || _entries.size() > ENTRY_BUDGET) Evict();
+  if (_bytes > _keptBytes + BYTE_BUDGET || _entries.size() > ENTRY_BUDGET) Evict();
   ++_frame;
 }
 
@@ -41,6 +42,7 @@ void SpriteCache::Evict() {
     if (entry.raster) _bytes -= entry.raster->Bytes();
     return true;
   });
+  _keptBytes = _bytes;
 }
 
 SpriteCache::Raster SpriteCache::Exact(const Sprite& sprite, Color color, IVec2 size,

@@ -43,7 +43,7 @@ class SpriteCache {
   void Evict();
 
   std::map<Key, Entry> _entries;
-  std::size_t _bytes = 0;
+  std::size_t _bytes = 0, _keptBytes = 0;
   std::uint64_t _frame = 1;
 };
 

@@ -46,9 +46,11 @@ void FoldingBlocksGameHolder::OnDisable() {
 void FoldingBlocksGameHolder::OnStart() { RefreshGuide(); }
 
 void FoldingBlocksGameHolder::OnUpdate(float) {
-  // The board keeps the scale of the bars around it, whatever the screen's shape.
+  // The board keeps in step with the bars around it, whatever the screen's shape. The camera stands
+  // a little back, so that the card under the widest board has the margin of any other.
+  constexpr float STEP_BACK = 1.06f;
   const CameraManager& cameras = *CameraManager::inst();
-  if (const float size = cameras.uiCamera->GetOrthographicSize();
+  if (const float size = cameras.uiCamera->GetOrthographicSize() * STEP_BACK;
       size != cameras.mainCamera->GetOrthographicSize()) {
     cameras.mainCamera->SetOrthographicSize(size);
   }
