@@ -41,6 +41,8 @@ void BrainRankWindow::OnInit() {
   _frmBrainRank = Skin<UI::Brain::UIBrainRankFrame>();
   const GameBrief& game = LobbyModel::inst().GetGameBrief(GameSltInfo::inst().name);
   _frmBrainRank->frame->SetTitle(BrainModel::GetBrainTypeDesc(game.brainType));
+  // A broken package, which has been reported, has no rows to fill.
+  if (!_frmBrainRank->frmRenders->Scroll()) return;
   FillRows();
   ShowRankUpEffect();
 }
