@@ -87,6 +87,14 @@ class ClassWriter {
             fmt::format("UI/{}/UI{}.h", package, name)};
   }
 
+  /// For a list that names its item, that item with its package.
+  std::string ItemArgument(const XmlNode& element) const {
+    const std::string_view item = element.Get("item");
+    if (element.name != "list" || item.empty()) return "";
+    const bool hasPackage = item.find(':') != item.npos;
+    return fmt::format(", \"{}{}\"", hasPackage ? "" : _package + ':', item);
+  }
+
   void AddFields(const XmlNode& parent) {
     for (const XmlNode& element : parent.children) {
       if (element.name == "when") continue;
@@ -97,7 +105,8 @@ class ClassWriter {
         Check(_names.insert(*name).second, element, fmt::format("\"{}\" is named twice", *name));
         _headers.insert(type.header);
         _fields += fmt::format("  {}* {} = nullptr;\n", type.name, *name);
-        _bindings += fmt::format("    Bind(this->{0}, \"{0}\");\n", *name);
+        _bindings +=
+            fmt::format("    Bind(this->{0}, \"{0}\"{1});\n", *name, ItemArgument(element));
       }
       if (element.name == "group" || element.name == "list") AddFields(element);
     }

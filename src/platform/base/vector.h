@@ -31,9 +31,6 @@ struct Rect {
   }
   /// Larger by `margin` on every side.
   Rect Grown(float margin) const { return {position - margin, size + 2 * margin}; }
-  Rect Union(const Rect& other) const {
-    return Between(glm::min(position, other.position), glm::max(Max(), other.Max()));
-  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -12,11 +12,6 @@ Routine CallLater(float seconds, Action callback) {
 
 }  // namespace
 
-void Component::SetEnabled(bool enabled) {
-  _isEnabled = enabled;
-  RefreshRunning();
-}
-
 RoutineHandle Component::StartRoutine(Routine routine) {
   return engine::StartRoutine(this, std::move(routine));
 }
@@ -33,7 +28,7 @@ void Component::Create() {
 }
 
 void Component::RefreshRunning() {
-  const bool running = _isCreated && _isEnabled && !IsDisposed() && _object->IsActiveInHierarchy();
+  const bool running = _isCreated && !IsDisposed() && _object->IsActiveInHierarchy();
   if (std::exchange(_isRunning, running) == running) return;
   running ? OnEnable() : OnDisable();
 }

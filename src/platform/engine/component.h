@@ -17,9 +17,7 @@ class Component : public Object {
   /// Set before `OnCreate`, but not yet in the constructor.
   SceneObject* GetObject() const { return _object; }
 
-  bool IsEnabled() const { return _isEnabled; }
-  void SetEnabled(bool enabled);
-  /// Whether it is enabled, on an object that is active with all its ancestors.
+  /// Whether its object is active, with all its ancestors.
   bool IsRunning() const { return _isRunning; }
 
   RoutineHandle StartRoutine(Routine routine);
@@ -56,7 +54,6 @@ class Component : public Object {
   void OnDispose() final;
 
   SceneObject* _object = nullptr;
-  bool _isEnabled = true;
   bool _isCreated = false;
   bool _isRunning = false;
   bool _hasStarted = false;

@@ -11,10 +11,6 @@ void LineRenderer::SetPositions(std::vector<Vec3> positions) {
   Changed();
 }
 
-void LineRenderer::SetWidth(float width) {
-  if (std::exchange(_width, width) != width) Changed();
-}
-
 void LineRenderer::Read(const Properties& properties) {
   Renderer::Read(properties);
   properties.Read("width", _width);

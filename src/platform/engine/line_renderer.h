@@ -11,9 +11,7 @@ namespace cabinet::engine {
 /// points into a curve with that many samples for each.
 class LineRenderer final : public Renderer {
  public:
-  const std::vector<Vec3>& GetPositions() const { return _positions; }
   void SetPositions(std::vector<Vec3> positions);
-  void SetWidth(float width);
 
  private:
   void Read(const Properties& properties) override;

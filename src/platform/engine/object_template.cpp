@@ -79,7 +79,6 @@ void ObjectTemplate::Build(const XmlNode& node, SceneObject* object) {
     if (!make) settings.Fail("no such component is registered");
     Component* component = (*make)();
     object->Attach(component);
-    settings.Read("enabled", component->_isEnabled);
     component->Read(settings);
   }
 }

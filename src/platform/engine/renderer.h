@@ -22,7 +22,6 @@ class Renderer : public Component {
   /// Takes the look of its atlas's sprite in that rectangle (`AtlasSprite::RectAsColor`), if any.
   void SetAtlasRect(Color rect);
   void SetOpacity(float opacity);
-  int GetSortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order);
 
   /// Draws the trees of these roots.

@@ -21,15 +21,6 @@ std::vector<RoutineHandle> Snapshot() {
   return routines;
 }
 
-WaitUntil WaitOn(double (Clock::*now)() const, float seconds) {
-  const Clock& clock = Clock::inst();
-  // Sums of frame times fall a hair short of round durations, which would cost a whole frame.
-  const double end = (clock.*now)() + seconds - 1e-5;
-  return WaitUntil([&clock, now, end, frame = clock.FrameCount()] {
-    return clock.FrameCount() > frame && (clock.*now)() >= end;
-  });
-}
-
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
@@ -49,8 +40,15 @@ bool Routine::Step() {
 }
 
 WaitUntil NextFrame() { return WaitSeconds(0); }
-WaitUntil WaitSeconds(float seconds) { return WaitOn(&Clock::Time, seconds); }
-WaitUntil WaitSecondsRealtime(float seconds) { return WaitOn(&Clock::RealTime, seconds); }
+
+WaitUntil WaitSeconds(float seconds) {
+  const Clock& clock = Clock::inst();
+  // Sums of frame times fall a hair short of round durations, which would cost a whole frame.
+  const double end = clock.Time() + seconds - 1e-5;
+  return WaitUntil([&clock, end, frame = clock.FrameCount()] {
+    return clock.FrameCount() > frame && clock.Time() >= end;
+  });
+}
 
 void RunningRoutine::Step() {
   if (IsDisposed() || _owner.IsGone() || _routine.Step()) Dispose();

@@ -83,9 +83,8 @@ class [[nodiscard]] WaitUntil {
 };
 
 WaitUntil NextFrame();
-/// Both last at least until the next frame. Only real time runs on while the app is paused.
+/// It lasts at least until the next frame, and stands still while the app is paused.
 WaitUntil WaitSeconds(float seconds);
-WaitUntil WaitSecondsRealtime(float seconds);
 
 /// A routine under way. It disposes itself when it ends, and disposing it stops it.
 class RunningRoutine final : public Object {

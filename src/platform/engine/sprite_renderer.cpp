@@ -5,10 +5,6 @@
 
 namespace cabinet::engine {
 
-void SpriteRenderer::SetSize(Vec2 size) {
-  if (std::exchange(_size, size) != size) Changed();
-}
-
 void SpriteRenderer::Read(const Properties& properties) {
   Renderer::Read(properties);
   properties.Read("size", _size);

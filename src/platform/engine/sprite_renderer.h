@@ -7,9 +7,6 @@ namespace cabinet::engine {
 /// A flat quad around its object: the material's texture or, without one, a rounded rectangle of
 /// its colour. Template attributes: `size` (1) and `radius` (0).
 class SpriteRenderer final : public Renderer {
- public:
-  void SetSize(Vec2 size);
-
  private:
   void Read(const Properties& properties) override;
   void Draw(gfx::Canvas& canvas, const View& view) const override;

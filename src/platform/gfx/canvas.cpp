@@ -90,6 +90,7 @@ class Canvas::Painter {
     if (!_sheet->context) {
       _sheet->context = ContextOn(Target());
       cairo_set_line_join(_sheet->context.get(), CAIRO_LINE_JOIN_ROUND);
+      cairo_set_line_cap(_sheet->context.get(), CAIRO_LINE_CAP_ROUND);
       cairo_set_tolerance(_sheet->context.get(), 0.2);
     }
     cairo_t* context = _sheet->context.get();
@@ -216,7 +217,6 @@ void Canvas::StrokePath(const Path& path, const Pen& pen) {
   Trace(context, path, {});
   SetSource(context, _painter->Faded(pen.color));
   cairo_set_line_width(context, pen.width);
-  cairo_set_line_cap(context, static_cast<cairo_line_cap_t>(pen.cap));
   const double dashes[] = {pen.dash.x, pen.dash.y};
   cairo_set_dash(context, dashes, pen.dash.x >= 0 && pen.dash.y > 0 ? 2 : 0, 0);
   cairo_stroke(context);

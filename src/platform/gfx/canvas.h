@@ -11,13 +11,10 @@
 
 namespace cabinet::gfx {
 
-enum class LineCap { BUTT, ROUND, SQUARE };
-
-/// How a path is stroked. Corners are always round.
+/// How a path is stroked. Ends and corners are round.
 struct Pen {
   Color color;
   float width = 1;
-  LineCap cap = LineCap::ROUND;
   /// The lengths of a dash and of the gap after it; solid when 0.
   Vec2 dash{};
 };

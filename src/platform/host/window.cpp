@@ -40,20 +40,10 @@ Key KeyOf(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::RETURN;
     case SDLK_BACKSPACE: return Key::BACKSPACE;
-    case SDLK_DELETE: return Key::DELETE;
-    case SDLK_LEFT: return Key::LEFT;
-    case SDLK_RIGHT: return Key::RIGHT;
-    case SDLK_UP: return Key::UP;
-    case SDLK_DOWN: return Key::DOWN;
-    case SDLK_HOME: return Key::HOME;
-    case SDLK_END: return Key::END;
     case SDLK_KP_MINUS: return Key::KEYPAD_MINUS;
     default: return Key::NONE;
   }
 }
-
-/// Only the keys that edit text repeat: a held back key would close every window.
-bool Repeats(Key key) { return key >= Key::BACKSPACE && key <= Key::DOWN; }
 
 SDL_Window* OpenWindow(std::optional<IVec2> size) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -111,7 +101,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: return input.Push({.type = TEXT, .text = event.text.text});
     case SDL_KEYDOWN: {
       const Key key = KeyOf(event.key.keysym.sym);
-      if (key == Key::NONE || (event.key.repeat && !Repeats(key))) return;
+      // Only backspace repeats: a held back key would close every window.
+      if (key == Key::NONE || (event.key.repeat && key != Key::BACKSPACE)) return;
       return input.Push({.type = KEY, .key = key});
     }
     case SDL_WINDOWEVENT:

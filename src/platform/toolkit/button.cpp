@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/toolkit/config.h"
-#include "platform/toolkit/image.h"
 #include "platform/toolkit/list.h"
 #include "platform/toolkit/packages.h"
 #include "platform/toolkit/property.h"
@@ -28,14 +27,6 @@ std::string Label::Title() const {
 void Label::SetTitle(std::string title) {
   if (auto* inner = FindChild<Label>("title")) return inner->SetTitle(std::move(title));
   if (auto* field = FindChild<TextField>("title")) field->SetText(std::move(title));
-}
-
-void Label::SetTitleColor(gfx::Paint color) {
-  if (auto* field = FindChild<TextField>("title")) field->SetColor(std::move(color));
-}
-
-void Label::SetIcon(std::string url) {
-  if (auto* icon = FindChild<Image>("icon")) icon->SetUrl(std::move(url));
 }
 
 bool Label::SetProperty(const Property& property) {

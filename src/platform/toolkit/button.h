@@ -13,8 +13,6 @@ class Label : public Component {
  public:
   std::string Title() const;
   void SetTitle(std::string title);
-  void SetTitleColor(gfx::Paint color);
-  void SetIcon(std::string url);
 
   bool SetProperty(const Property& property) override;
 };
@@ -31,13 +29,10 @@ class Button : public Label {
   /// A tap changed `IsSelected`. It comes before `onClick`.
   Event<> onChanged;
 
-  void SetMode(Mode mode) { _mode = mode; }
   bool IsSelected() const { return _selected; }
   void SetSelected(bool selected);
   /// Makes it a tab: a tap selects the page, and it is selected while the page is.
   void SetPageToSelect(Controller& controller, std::string_view page);
-  /// In place of the toolkit's button sound; empty for none.
-  void SetSound(std::string path) { _sound = std::move(path); }
 
   bool SetProperty(const Property& property) override;
 

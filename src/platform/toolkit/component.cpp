@@ -9,6 +9,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/text.h"
 #include "platform/toolkit/builder.h"
+#include "platform/toolkit/list.h"
 #include "platform/toolkit/packages.h"
 #include "platform/toolkit/property.h"
 #include "platform/toolkit/scroll_pane.h"
@@ -81,14 +82,6 @@ void Component::SetChildIndex(Widget* child, int index) {
   OnChildrenChanged();
 }
 
-void Component::SwapChildren(Widget* a, Widget* b) {
-  const int first = IndexOf(a), second = IndexOf(b);
-  if (first < 0 || second < 0) return;
-  std::swap(_children[first], _children[second]);
-  Invalidate();
-  OnChildrenChanged();
-}
-
 Widget* Component::FindWidget(std::string_view childName) const {
   const auto found = std::ranges::find(_children, childName, &Widget::name);
   if (found != _children.end()) return *found;
@@ -149,6 +142,12 @@ void Component::Bind(Transition*& field, std::string_view transitionName) {
   field = FindTransition(transitionName);
   if (!field)
     field = _transitions.emplace_back(new Transition(*this, std::string(transitionName))).get();
+}
+
+void Component::Bind(List*& field, std::string_view childName, std::string_view item) {
+  const bool isMissing = !FindChild<List>(childName);
+  Bind(field, childName);
+  if (isMissing) field->SetProperty({"item", item});
 }
 
 void Component::AdoptStandIn(Widget* standIn, std::string_view childName) {

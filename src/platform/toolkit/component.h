@@ -15,6 +15,7 @@ struct XmlNode;
 
 namespace cabinet::tk {
 
+class List;
 class ScrollPane;
 struct PackageItem;
 
@@ -54,7 +55,6 @@ class Component : public Widget {
   /// −1 for another's child.
   int IndexOf(const Widget* child) const;
   void SetChildIndex(Widget* child, int index);
-  void SwapChildren(Widget* a, Widget* b);
 
   /// Null when there is none of that name.
   Controller* FindController(std::string_view controllerName) const;
@@ -94,6 +94,8 @@ class Component : public Widget {
     field = FindChild<T>(childName);
     if (!field) AdoptStandIn(field = New<T>(), childName);
   }
+  /// A list that is made up still makes its items, since code counts on finding them.
+  void Bind(List*& field, std::string_view childName, std::string_view item);
 
   /// A child came, went, was resized, shown or hidden.
   virtual void OnChildrenChanged();

@@ -60,11 +60,6 @@ void Graph::SetColor(gfx::Paint color) {
   SetStroke(std::move(color), _strokeWidth);
 }
 
-void Graph::SetRadius(float radius) {
-  _radius = radius;
-  Invalidate();
-}
-
 void Graph::SetPainter(Delegate<void(gfx::Canvas&)> painter) {
   _painter = std::move(painter);
   Invalidate();
@@ -100,7 +95,7 @@ bool Graph::Contains(Vec2 point) const {
 
 void Graph::OnDraw(gfx::Canvas& canvas) {
   const Color fill = _fill.Resolve(), stroke = _stroke.Resolve(), shadow = _shadow.Resolve();
-  const gfx::Pen pen{stroke, _strokeWidth, gfx::LineCap::ROUND, _dash};
+  const gfx::Pen pen{stroke, _strokeWidth, _dash};
   if (IsBox()) {
     const Rect box{{}, Size()};
     const float radius = BoxRadius();
@@ -118,7 +113,7 @@ void Graph::OnDraw(gfx::Canvas& canvas) {
       const gfx::Canvas::Scope scope(canvas);
       canvas.Apply(gfx::Transform::Translation({0, _shadowDepth}));
       if (fill.a > 0) canvas.FillPath(outline, shadow);
-      if (stroke.a > 0) canvas.StrokePath(outline, {shadow, pen.width, pen.cap, pen.dash});
+      if (stroke.a > 0) canvas.StrokePath(outline, {shadow, pen.width, pen.dash});
     }
     canvas.FillPath(outline, fill);
     canvas.StrokePath(outline, pen);

@@ -32,12 +32,10 @@ class Graph : public Widget {
   void SetStroke(gfx::Paint color, float width);
   /// Sets the fill or, for a shape that has a stroke and no fill, the stroke.
   void SetColor(gfx::Paint color);
-  void SetRadius(float radius);
 
-  /// Has code draw, in the graph's own units, over its shape. Call `Repaint` when the drawing would
+  /// Has code draw, in the graph's own units, over its shape. Set it again when the drawing would
   /// come out differently; a change of theme repaints by itself.
   void SetPainter(Delegate<void(gfx::Canvas&)> painter);
-  void Repaint() { Invalidate(); }
 
   bool Contains(Vec2 point) const override;
   bool SetProperty(const Property& property) override;

@@ -47,7 +47,6 @@ class List : public Component {
   /// Of a grid; with 0, as many as fit.
   void SetColumnCount(int columns);
   /// Between columns and between lines. It may be negative.
-  Vec2 Gap() const { return _gap; }
   void SetGap(Vec2 gap);
   /// Makes the list just as large as its items need.
   void ResizeToFit();

@@ -97,11 +97,13 @@ std::string Packages::ResourcePath(std::string_view url) const {
 }
 
 Component* Packages::CreateObject(std::string_view url) {
-  const auto item = Find(url);
-  if (!item) return nullptr;
-  const auto bound = _classes.find(url);
-  Component* component = bound != _classes.end() ? bound->second() : Builder::NewPlain(*item);
-  component->Build(url);
+  Component* component = nullptr;
+  if (const auto bound = _classes.find(url); bound != _classes.end()) {
+    component = bound->second();
+  } else if (const auto item = Find(url)) {
+    component = Builder::NewPlain(*item);
+  }
+  if (component) component->Build(url);
   return component;
 }
 

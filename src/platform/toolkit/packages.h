@@ -49,7 +49,8 @@ class Packages : public Singleton<Packages> {
   void Register() {
     _classes[std::string(T::URL)] = []() -> Component* { return New<T>(); };
   }
-  /// As its registered class, else as the toolkit's plain one. Null when `Find` gives null.
+  /// As its registered class, else as the toolkit's plain one. When `Find` gives null, the first is
+  /// empty and the second null.
   Component* CreateObject(std::string_view url);
   Component* CreateObject(std::string_view package, std::string_view name);
 

@@ -7,12 +7,10 @@
 #include "platform/toolkit/graph.h"
 #include "platform/toolkit/property.h"
 #include "platform/toolkit/text_field.h"
-#include "platform/tween/tween.h"
 
 namespace cabinet::tk {
 
 void ProgressBar::SetValue(double value) {
-  KillTween(_tween);
   _value = value;
   Show();
 }
@@ -20,15 +18,6 @@ void ProgressBar::SetValue(double value) {
 void ProgressBar::SetMax(double max) {
   _max = max;
   Show();
-}
-
-Tween* ProgressBar::TweenValue(double value, float seconds) {
-  KillTween(_tween);
-  _tween = cabinet::TweenValue(this, _value, value, seconds, [this](double shown) {
-    _value = shown;
-    Show();
-  });
-  return _tween;
 }
 
 float ProgressBar::Share() const {

@@ -9,12 +9,9 @@ namespace cabinet::tk {
 class ProgressBar : public Component {
  public:
   double Value() const { return _value; }
-  /// Ends a `TweenValue` that is under way.
   void SetValue(double value);
   double Max() const { return _max; }
   void SetMax(double max);
-  /// `Value` follows the bar as it moves.
-  Tween* TweenValue(double value, float seconds);
 
   bool SetProperty(const Property& property) override;
 
@@ -32,7 +29,6 @@ class ProgressBar : public Component {
   TitleType _titleType = TitleType::NONE;
   /// How much narrower than the component the full bar is.
   std::optional<float> _barInset;
-  Handle<Tween> _tween;
 };
 
 /// A progress bar that the finger sets, with a child "grip" at the value.

@@ -58,7 +58,6 @@ Vec2 Stage::FromScreen(Vec2 pixel) const { return (pixel - ToScreen().origin) / 
 void Stage::TouchBegin(Vec2 point) { _touch->Begin(point); }
 void Stage::TouchMove(Vec2 point) { _touch->Move(point); }
 void Stage::TouchEnd(Vec2 point) { _touch->End(point); }
-void Stage::CancelClick() { _touch->CancelClick(); }
 bool Stage::IsTouching() const { return _touch->IsDown(); }
 Vec2 Stage::TouchPosition() const { return _touch->Position(); }
 

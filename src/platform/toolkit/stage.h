@@ -60,8 +60,6 @@ class Stage : public Singleton<Stage>, public Tracked {
   /// What a touch at the point would land on; null when it would go through the UI.
   Widget* HitTest(Vec2 point);
   bool IsTouchOnUI() { return HitTest(TouchPosition()) != nullptr; }
-  /// The touch under way will end without a click.
-  void CancelClick();
 
   TextInput* Focus() const;
   void SetFocus(TextInput* input);

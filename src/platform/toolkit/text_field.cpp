@@ -23,16 +23,6 @@ void TextField::SetFontSize(float size) {
   Reflow();
 }
 
-void TextField::SetAlign(gfx::Align align) {
-  _style.align = align;
-  Reflow();
-}
-
-void TextField::SetAutoSize(AutoSize autoSize) {
-  _autoSize = autoSize;
-  Reflow();
-}
-
 void TextField::SetFilter(Filter filter) {
   _filter = std::move(filter);
   Invalidate();

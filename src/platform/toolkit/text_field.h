@@ -20,8 +20,6 @@ class TextField : public Widget {
   void SetColor(gfx::Paint color);
   const gfx::Paint& Color() const { return _color; }
   void SetFontSize(float size);
-  void SetAlign(gfx::Align align);
-  void SetAutoSize(AutoSize autoSize);
 
   /// The text as it is set in the box.
   const gfx::Text& Layout() const;

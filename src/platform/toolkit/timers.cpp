@@ -1,7 +1,5 @@
 #include "platform/toolkit/timers.h"
 
-#include <algorithm>
-
 namespace cabinet::tk {
 
 void Timers::Add(float interval, int repeat, Action callback) {
@@ -19,10 +17,6 @@ void Timers::RemoveOwner(const Tracked* owner) {
   for (const auto& timer : _timers) {
     if (timer->callback.IsOwnedBy(owner)) timer->callback = nullptr;
   }
-}
-
-bool Timers::Exists(const Action& callback) const {
-  return callback && std::ranges::any_of(_timers, [&](auto& t) { return t->callback == callback; });
 }
 
 void Timers::Update(float seconds) {

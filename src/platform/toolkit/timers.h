@@ -18,7 +18,6 @@ class Timers : public Singleton<Timers> {
   void AddUpdate(Action callback) { Add(0, FOREVER, std::move(callback)); }
   void Remove(const Action& callback);
   void RemoveOwner(const Tracked* owner);
-  bool Exists(const Action& callback) const;
 
   void Update(float seconds);
 

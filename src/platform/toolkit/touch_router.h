@@ -14,7 +14,6 @@ class TouchRouter {
   void Begin(Vec2 point);
   void Move(Vec2 point);
   void End(Vec2 point);
-  void CancelClick();
 
   bool IsDown() const { return _isDown; }
   Vec2 Position() const { return _position; }
@@ -29,6 +28,7 @@ class TouchRouter {
   void RollTo(const Chain& chain);
   void TryToScrollOrDrag();
   void MoveDragged();
+  void CancelClick();
 
   bool _isDown = false, _mayClick = false, _isScrolling = false;
   Vec2 _start{}, _position{}, _dragCorner{};

@@ -134,8 +134,6 @@ Transition::Transition(Component& owner, std::string name, const PackageItem* it
 
 Transition::~Transition() = default;
 
-float Transition::Duration() const { return _player->Steps().duration; }
-
 bool Transition::IsPlaying() const { return _player->IsPlaying(); }
 
 void Transition::Play(Action onComplete) {
@@ -161,10 +159,6 @@ void Transition::SetHook(std::string_view label, Action hook) {
   found->hook = std::move(hook);
 }
 
-void Transition::ClearHooks() {
-  for (Timeline::Cue& cue : _player->Steps().cues) cue.hook = nullptr;
-}
-
 void Transition::SetValue(std::string_view label, Vec2 value) {
   for (Timeline::Track& track : _player->Steps().tracks) {
     if (track.label != label && track.endLabel != label) continue;
@@ -173,12 +167,6 @@ void Transition::SetValue(std::string_view label, Vec2 value) {
     return;
   }
   Log::Error("@Transition {} has no tween labelled \"{}\"", _name, label);
-}
-
-void Transition::SetTarget(std::string_view label, Widget* target) {
-  for (Timeline::Track& track : _player->Steps().tracks) {
-    if (track.label == label) track.target = target;
-  }
 }
 
 void Transition::OnStageChanged(bool onStage) {

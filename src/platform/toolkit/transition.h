@@ -29,8 +29,6 @@ class Transition : public Tracked {
   ~Transition();
 
   const std::string& Name() const { return _name; }
-  /// Of one run, in seconds.
-  float Duration() const;
   bool IsPlaying() const;
 
   /// Starts afresh, after stopping a run that is under way. The start shows at once; `onComplete`
@@ -44,12 +42,9 @@ class Transition : public Tracked {
 
   /// Called whenever play passes the label. An unknown label is logged.
   void SetHook(std::string_view label, Action hook);
-  void ClearHooks();
   /// Replaces the start value of the step with that `label`, or the end value of the one with that
   /// `endLabel`. It is the step's first property; one that is a single number takes x.
   void SetValue(std::string_view label, Vec2 value);
-  /// Points the step with that label at another widget.
-  void SetTarget(std::string_view label, Widget* target);
 
  private:
   friend class Component;

@@ -153,14 +153,6 @@ Tween* Widget::TweenMove(Vec2 position, float seconds) {
   return TweenMember(this, &Widget::Position, &Widget::SetPosition, position, seconds);
 }
 
-Tween* Widget::TweenOffset(Vec2 offset, float seconds) {
-  return TweenMember(this, &Widget::Offset, &Widget::SetOffset, offset, seconds);
-}
-
-Tween* Widget::TweenResize(Vec2 size, float seconds) {
-  return TweenMember(this, &Widget::Size, &Widget::SetSize, size, seconds);
-}
-
 Tween* Widget::TweenScale(Vec2 scale, float seconds) {
   return TweenMember<Vec2>(this, &Widget::Scale, &Widget::SetScale, scale, seconds);
 }

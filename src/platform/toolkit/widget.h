@@ -125,7 +125,6 @@ class Widget : public Object {
   bool IsEnabled() const { return _touchable && !_grayed; }
   void SetEnabled(bool enabled);
   /// Dims it without making it untouchable.
-  bool IsGrayed() const { return _grayed; }
   void SetGrayed(bool grayed);
 
   /// Lets the finger move it, once the finger has travelled a little.
@@ -149,8 +148,6 @@ class Widget : public Object {
 
   /// Each starts from the value that it finds, and ends with the widget; see `tween/tween.h`.
   Tween* TweenMove(Vec2 position, float seconds);
-  Tween* TweenOffset(Vec2 offset, float seconds);
-  Tween* TweenResize(Vec2 size, float seconds);
   Tween* TweenScale(Vec2 scale, float seconds);
   Tween* TweenRotate(float degrees, float seconds);
   Tween* TweenFade(float alpha, float seconds);

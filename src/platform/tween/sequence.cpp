@@ -38,10 +38,6 @@ Sequence* Sequence::AppendCallback(Action callback) {
   return Append(DelayedCall(nullptr, 0, std::move(callback)));
 }
 
-Sequence* Sequence::InsertCallback(float time, Action callback) {
-  return Insert(time, DelayedCall(nullptr, 0, std::move(callback)));
-}
-
 void Sequence::Show(float progress) {
   std::vector entries = _entries;
   if (progress < std::exchange(_progress, progress)) std::ranges::reverse(entries);

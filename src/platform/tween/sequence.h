@@ -25,7 +25,6 @@ class Sequence final : public Tween {
   Sequence* Insert(float time, Tween* tween);
   Sequence* AppendInterval(float seconds);
   Sequence* AppendCallback(Action callback);
-  Sequence* InsertCallback(float time, Action callback);
 
  private:
   struct Entry {

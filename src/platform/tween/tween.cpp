@@ -21,9 +21,7 @@ class TweenRunner : public Singleton<TweenRunner> {
 
   std::vector<Tween*> Of(const Tracked* target) {
     std::vector<Tween*> found = Snapshot();
-    std::erase_if(found, [&](const Tween* tween) {
-      return !tween->_owner.Is(target) && !tween->_target.Is(target);
-    });
+    std::erase_if(found, [&](const Tween* tween) { return !tween->_owner.Is(target); });
     return found;
   }
 
@@ -74,21 +72,6 @@ Tween* Tween::SetLoops(int count, LoopType type) {
   return this;
 }
 
-Tween* Tween::SetTarget(TweenTarget target) {
-  _target = std::move(target);
-  return this;
-}
-
-Tween* Tween::OnStart(Action callback) {
-  _onStart = std::move(callback);
-  return this;
-}
-
-Tween* Tween::OnUpdate(Action callback) {
-  _onUpdate = std::move(callback);
-  return this;
-}
-
 Tween* Tween::OnComplete(Action callback) {
   _onComplete = std::move(callback);
   return this;
@@ -105,15 +88,13 @@ float Tween::TotalDuration() const {
 
 void Tween::RunTo(double time) {
   if (!IsPlaying()) return Dispose();
-  const bool isFirstStep = _shown < 0;
-  if (isFirstStep && time < _delay) return;
+  if (_shown < 0 && time < _delay) return;
 
   // Sums of frame times fall a hair short of round durations, which would cost a whole frame.
   constexpr double SLACK = 1e-5;
   const bool isAtEnd = _loops != FOREVER && time + SLACK >= TotalDuration();
   const double local = isAtEnd ? double{_duration} * _loops : std::max(time - _delay, 0.0);
   if (std::exchange(_shown, local) == local) return;
-  if (isFirstStep) _onStart();
 
   const double runs = _duration > 0 ? local / _duration : 0;
   const long run = isAtEnd ? _loops - 1 : static_cast<long>(runs);
@@ -122,7 +103,6 @@ void Tween::RunTo(double time) {
     if (_loopType == LoopType::RESTART) OnRewind();
   }
   ShowRun(run, isAtEnd ? 1 : static_cast<float>(runs - static_cast<double>(run)));
-  if (IsPlaying()) _onUpdate();
 
   if (!isAtEnd || !IsPlaying()) return;
   if (!_isInSequence) Dispose();

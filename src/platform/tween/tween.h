@@ -34,19 +34,13 @@ class Tween : public Object {
   Tween* SetEase(Ease ease);
   /// How many times it runs in all, or `FOREVER`. With `YOYO` every second run is backwards.
   Tween* SetLoops(int count, LoopType type = LoopType::RESTART);
-  /// Names one more object with which the tween ends, and by which `KillTweensOf` finds it.
-  Tween* SetTarget(TweenTarget target);
-  /// Called when the delay is over.
-  Tween* OnStart(Action callback);
-  /// Called after every step, the last included.
-  Tween* OnUpdate(Action callback);
   /// Called after the last step, when the tween no longer counts as playing.
   Tween* OnComplete(Action callback);
 
   /// Ends it where it stands or, with `complete`, at its end and with its callbacks. An endless
   /// tween has no end to jump to. Does nothing to a tween that has ended.
   void Kill(bool complete = false);
-  bool IsPlaying() const { return !IsDisposed() && !_owner.IsGone() && !_target.IsGone(); }
+  bool IsPlaying() const { return !IsDisposed() && !_owner.IsGone(); }
   /// With the delay and every loop; infinite for an endless tween.
   float TotalDuration() const;
 
@@ -68,12 +62,12 @@ class Tween : public Object {
   void ShowRun(long run, float share);
   void Rewind();
 
-  TweenTarget _owner, _target;
+  TweenTarget _owner;
   Ease _ease;
   float _delay = 0;
   int _loops = 1;
   LoopType _loopType = LoopType::RESTART;
-  Action _onStart, _onUpdate, _onComplete;
+  Action _onComplete;
 
   double _clock = 0;
   /// The time last shown, from the end of the delay; negative before the start.

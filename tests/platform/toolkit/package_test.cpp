@@ -1,4 +1,5 @@
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/list.h"
 #include "platform/toolkit/markup.h"
 #include "platform/toolkit/text_field.h"
 #include "toolkit_test.h"
@@ -67,16 +68,25 @@ TEST_F(Toolkit, AMistakeIsReportedWithItsLineAndTheRestIsBuilt) {
   Shot();
 }
 
+struct GoneItem : Component {
+  static constexpr std::string_view URL = "ui://Gone/Item";
+};
+
 TEST_F(Toolkit, TheFieldsOfAMissingComponentAreNeverNull) {
   struct Skin : Component {
     void ConstructFromXML(const XmlNode&) override {
       Bind(button, "button");
       Bind(show, "show");
+      Bind(list, "list", "Gone:Item");
     }
+    List* list = nullptr;
     Button* button = nullptr;
     Transition* show = nullptr;
   };
+  Packages::inst().Register<GoneItem>();
   auto* skin = Create<Skin>("ui://Gone/Skin");
+  skin->list->SetItemCount(2);
+  EXPECT_TRUE(skin->list->ChildAt<GoneItem>(1));
   bool isShown = false;
   skin->button->SetTitle("harmless");
   skin->show->Play({skin, [&] { isShown = true; }});
