@@ -41,6 +41,7 @@ void RunScript(std::istream& script, const std::vector<ScriptCommand>& commands,
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;
+    std::ranges::replace(line, '\t', ' ');
     const std::string_view text = Trim(line);
     if (text.empty() || text.starts_with('#')) continue;
     try {
