@@ -53,7 +53,11 @@ GameSltInfo RandomPlayer::PickStage(GameName game) {
 
 void RandomPlayer::Win(const GameSltInfo& stage) {
   driver.Join(stage);
-  levels::Solve(driver);
+  try {
+    levels::Solve(driver);
+  } catch (const DataError& error) {
+    GiveUp(Format("{} {}: {}", stage.name, stage.Key(), error.what()));
+  }
 }
 
 void RandomPlayer::Scribble(int steps) {
