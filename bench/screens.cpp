@@ -2,7 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <numeric>
 
 #include "app/application.h"
 #include "driver/sample_window.h"
@@ -69,6 +71,25 @@ void RegisterLongestFrame(const std::string& name, std::function<void(Driver&)> 
       ->UseManualTime();
 }
 
+/// The mean and the longest time to draw a frame, while a level is won by touch and celebrated.
+void MeasurePlay(const levels::Level& level, benchmark::State& state, Driver& driver) {
+  driver.Join(level);
+  driver.Wait(SETTLE_SECONDS);
+  driver.Render();
+  std::vector<double> frames;
+  driver.onFrame.Add({UNOWNED, [&] {
+                        gfx::RequestRedraw();
+                        frames.push_back(TimeOf([&] { driver.Render(); }));
+                      }});
+  for (auto _ : state) {
+    levels::KitOf(level.name).Play(level, driver);
+    driver.Wait(SETTLE_SECONDS);
+    state.SetIterationTime(std::reduce(frames.begin(), frames.end()) / std::ssize(frames));
+  }
+  driver.onFrame.Clear();
+  state.counters["worst_ms"] = std::ranges::max(frames) * 1000;
+}
+
 void Enter(const levels::Level& level) {
   WindowManager::CloseAllWindow();
   LobbyUtils::JoinGame(level.num, level.mode, level.name);
@@ -95,6 +116,9 @@ void RegisterGames() {
     const auto largest = std::ranges::max(all, {}, [](auto& level) { return level.text.size(); });
     ScreenBench(EnumName(game), [largest](Driver& driver) { driver.Join(largest); });
     RegisterLongestFrame("Enter/" + EnumName(game), [largest](Driver&) { Enter(largest); });
+    Register("Play/" + EnumName(game), std::bind_front(MeasurePlay, largest))
+        ->Iterations(1)
+        ->UseManualTime();
   }
 }
 

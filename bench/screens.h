@@ -15,7 +15,8 @@ struct ScreenBench {
   ScreenBench(const std::string& name, std::function<void(Driver&)> show);
 };
 
-/// Registers `Frame/<GAME>` and `Enter/<GAME>` for every game in the lobby, on its largest level.
+/// Registers `Frame/`, `Enter/` and `Play/<GAME>` for every game in the lobby, on its largest
+/// level.
 void RegisterGames();
 /// Registers `Open/<WINDOW_ID>`, the longest frame of its opening, for the heavier windows.
 void RegisterWindows();

@@ -84,6 +84,16 @@ TEST(EscapeSearch, GivesTheHintOfAPlainSearchWhateverTheWorkersPace) {
   }
 }
 
+TEST(EscapeSearch, GivesTheSameHintWhenAllFourWorkersShareAGeneration) {
+  // The loose blocks below make the last generations over a thousand positions wide.
+  const EscapeMap map =
+      FromPicture({"..B...", "..B...", "AAB...", "..C...", "..C...", "......", "......", "......",
+                   "..DD..", "..EE..", "..FF..", "..GG..", "..HH.."});
+  const Steps expected = PlainSearch(map);
+  ASSERT_FALSE(expected.empty());
+  for (int run = 0; run < 6; ++run) EXPECT_EQ(Search(map, run % 2), expected);
+}
+
 TEST(EscapeSearch, PrefersFewSlidesToFewDrags) {
   // "B" could also go down by three, in one drag.
   const EscapeMap map =

@@ -8,6 +8,8 @@ namespace {
 
 /// How long a poll waits, so that a generation that is all but complete costs no further frame.
 constexpr std::chrono::milliseconds GRACE{2};
+/// Fewer positions than this are expanded sooner than another thread wakes up.
+constexpr int SMALLEST_BATCH = 256;
 
 }  // namespace
 
@@ -28,12 +30,17 @@ EscapeSearch::~EscapeSearch() {
 
 bool EscapeSearch::Poll() {
   Lock lock(_mutex);
-  return _completed.wait_for(lock, GRACE, [this] { return IsGenerationComplete(); }) && !TryMove();
+  if (!_completed.wait_for(lock, GRACE, [this] { return IsGenerationComplete(); })) return false;
+  if (!TryMove()) return true;
+  _opened.notify_all();
+  return false;
 }
 
 void EscapeSearch::Finish() {
   Lock lock(_mutex);
   do {
+    // This thread takes a batch itself.
+    if (_threadCnt > 1) _opened.notify_all();
     while (HasFreeBatch()) RunBatch(lock);
     _completed.wait(lock, [this] { return IsGenerationComplete(); });
   } while (TryMove());
@@ -43,12 +50,11 @@ bool EscapeSearch::TryMove() {
   const int end = dicMapKey.Size();
   if (canEscape() || _expandedCnt == end || ++_tryCnt >= MAX_TRY_CNT) return false;
 
-  const int batchSize = (end - _expandedCnt + MAX_CORE - 1) / MAX_CORE;
+  const int batchSize = std::max((end - _expandedCnt + MAX_CORE - 1) / MAX_CORE, SMALLEST_BATCH);
   _threadCnt = _takenCnt = _completeCnt = 0;
   for (int begin = std::exchange(_expandedCnt, end); begin < end; begin += batchSize) {
     CreateThread({begin, std::min(begin + batchSize, end)});
   }
-  _opened.notify_all();
   return true;
 }
 
