@@ -19,11 +19,11 @@ struct Mode {
   double area;
   int candidates;
 };
-constexpr std::array<Mode, 5> MODES{{{39, 4, 6, 5, 40},
-                                     {40, 7, 8, 4.5, 30},
-                                     {40, 9, 10, 4.1, 24},
-                                     {40, 11, 13, 3.9, 20},
-                                     {40, 14, 18, 3.8, 16}}};
+constexpr std::array<Mode, 5> MODES{{{39, 4, 6, 5, 80},
+                                     {40, 7, 8, 4.5, 60},
+                                     {40, 9, 10, 4.1, 50},
+                                     {40, 11, 13, 3.9, 40},
+                                     {40, 14, 18, 3.8, 32}}};
 constexpr int LONGEST_PIECE = 4, SEED_CHOICES = 6, CUTS_PER_CANDIDATE = 40;
 
 Spots CellsOfDrawing(std::string_view picture) {
