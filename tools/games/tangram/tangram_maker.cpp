@@ -2,6 +2,7 @@
 
 #include "games/packing/boards.h"
 #include "games/shapes/tangram/view/tangram_look.h"
+#include "games/tangram/basic_outlines.h"
 #include "games/tangram/cutting.h"
 #include "games/tangram/figures.h"
 
@@ -25,20 +26,6 @@ struct Stage {
   double min, max;
 };
 using Modes = std::vector<std::vector<Stage>>;
-
-const Modes RECTANGLE_MODES{
-    {{7, 4, 4, {{4, 4}, {5, 4}, {5, 5}}, 0, 0, 0, 2.6},
-     {16, 5, 5, {{5, 5}, {6, 5}, {6, 6}}, 1, 0, 2.6, 3.4},
-     {16, 6, 6, {{6, 6}, {7, 6}}, 1, 0, 3.4, 4.2}},
-    {{20, 7, 7, {{6, 6}, {7, 6}, {7, 7}}, 1, 1, 4, 4.6},
-     {20, 8, 8, {{7, 7}, {8, 7}}, 1, 1, 4.6, 5.3}},
-    {{20, 9, 9, {{8, 7}, {8, 8}}, 2, 1, 5.2, 5.9}, {20, 10, 10, {{8, 8}, {9, 8}}, 2, 1, 5.9, 6.7}},
-    {{20, 11, 12, {{9, 8}, {9, 9}}, 2, 1, 6.6, 7.3},
-     {20, 12, 13, {{9, 9}, {10, 9}, {10, 10}}, 2, 2, 7.3, 8.1}},
-    {{24, 14, 15, {{10, 10}, {11, 10}, {11, 11}}, 3, 2, 8, 9.4},
-     {12, 16, 17, {{11, 11}, {12, 11}}, 3, 2, 9.4, 11},
-     {4, 18, 18, {{12, 12}}, 3, 3, 11, 14}},
-};
 
 const Modes SLANTED_MODES{
     {{7, 4, 4, {{4, 4}, {5, 5}}, 0, 0, 0, 2.6},
@@ -125,22 +112,6 @@ std::optional<Candidate> Offer(Puzzle puzzle, GameName game, Random& random) {
   return Candidate{ToText(level), rating.Difficulty(), Plainness(level, puzzle)};
 }
 
-std::optional<Candidate> MakeRectangles(const Stage& stage, Random& random) {
-  const auto cells = packing::DrawBoard({random.Pick(stage.sizes), random.Range(0, stage.bites + 1),
-                                         random.Range(0, stage.holes + 1)},
-                                        random);
-  if (!cells) return std::nullopt;
-  const int meanArea = static_cast<int>(cells->size()) / stage.fewestPieces;
-  for (int attempt = 0; attempt < CUTS_PER_BOARD; ++attempt) {
-    const auto pieces = CutIntoRectangles(*cells, meanArea, random);
-    const int count = static_cast<int>(pieces.size());
-    if (count < stage.fewestPieces || count > stage.mostPieces) continue;
-    if (packing::CountRepeats(pieces) > (count - 3) / 3) continue;
-    return Offer({RegionOfCells(*cells), pieces}, GameName::TANGRAM, random);
-  }
-  return std::nullopt;
-}
-
 /// A square with corners cut off, which may have a square or a diamond open in its middle.
 Region DrawSlantedBoard(const Stage& stage, Random& random) {
   const IVec2 size = random.Pick(stage.sizes);
@@ -215,7 +186,11 @@ void MakeTangramCampaign(Campaign& campaign) {
   switch (campaign.Game()) {
     case GameName::TANGRAM_SHAPES: return AddFigures(campaign);
     case GameName::TANGRAM_CLASSIC: return AddModes(campaign, SLANTED_MODES, MakeSlanted);
-    default: return AddModes(campaign, RECTANGLE_MODES, MakeRectangles);
+    default:
+      return AddBasicOutlines(campaign, MakeGuide(campaign.Game()),
+                              [](Puzzle puzzle, Random& random) {
+                                return Offer(std::move(puzzle), GameName::TANGRAM, random);
+                              });
   }
 }
 
