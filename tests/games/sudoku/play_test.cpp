@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "UI/Common/UIFinishLevelFrameBase.h"
 #include "UI/Sudoku/UISudokuNode.h"
 #include "core/message.h"
 #include "games/sudoku/rules/explanation.h"
@@ -258,6 +259,21 @@ TEST_F(SudokuPlay, AWinIsRewardedOnceAndTheTenthWaitsForTheBrain) {
     EXPECT_TRUE(IsOpen(FINISH));
     WindowManager::CloseAllWindow();
   }
+}
+
+TEST_F(SudokuPlay, ALevelUpEarnsNoCoins) {
+  auto& player = CharModel::inst();
+  const int oldLevel = player.level();
+  player.SetExp(player.GetLevelData(oldLevel).exp - 1);
+  Resume(EASY, 3, Solved(EASY, 3));
+  driver->WaitUntil([] { return IsOpen(FINISH); }, "the result", 3);
+  driver->Wait(1);
+  EXPECT_EQ(player.level(), oldLevel + 1);
+  EXPECT_EQ(driver->Get("frmLevel/txtLevel").Text(), std::to_string(oldLevel + 1));
+  EXPECT_EQ(driver->Get<UI::Common::UIFinishLevelFrameBase>("frmLevel").ctrlReward->Page(), "NONE");
+  driver->Back();
+  driver->Relaunch();
+  EXPECT_EQ(CharModel::inst().gold(), 0);
 }
 
 TEST_F(SudokuPlay, TheBackKeyLeavesAtOnceEvenWhileAHintOrTheWinPlaysOut) {
