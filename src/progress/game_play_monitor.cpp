@@ -8,7 +8,6 @@
 #include "lobby/brain/brain_model.h"
 #include "lobby/mission/mission_manager.h"
 #include "lobby/reward/coin_reward.h"
-#include "lobby/reward/promised_coins.h"
 #include "platform/host/clock.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
@@ -29,9 +28,7 @@ struct Play {
 };
 
 /// One stay in a stage. It owns the delayed actions, which so end with it.
-struct Visit : Tracked {
-  PromisedCoins dueCoins;
-};
+struct Visit : Tracked {};
 
 Visit& CurrentVisit() {
   auto& visit = Instance<std::unique_ptr<Visit>>();
@@ -39,8 +36,10 @@ Visit& CurrentVisit() {
   return *visit;
 }
 
-void PayDueCoins() {
-  if (const int coins = TakeDueCoins()) PayCoins(coins, ObtainType::OT_LEVEL_UP);
+void PayLevelUp(const Win& win) {
+  const CharModel& player = CharModel::inst();
+  if (player.level() == win.oldLevel) return;
+  PayCoins(player.GetLevelData(win.oldLevel).rewardCoin, ObtainType::OT_LEVEL_UP);
 }
 
 void TrainBrain(BrainType type) {
@@ -91,13 +90,8 @@ Win RecordWin(int passSecond, bool usedTips) {
   }
   CountMissions(stage, usedTips);
   player.AddExp(brief.expPerLevel);
-  if (player.level() != win.oldLevel) {
-    CurrentVisit().dueCoins.Add(player.GetLevelData(win.oldLevel).rewardCoin);
-  }
   return win;
 }
-
-int TakeDueCoins() { return CurrentVisit().dueCoins.Take(); }
 
 void CompleteGame(float delay) {
   const Play play = Instance<Play>();
@@ -105,11 +99,11 @@ void CompleteGame(float delay) {
   GameAnalytics::inst().SendGameEndEvent(stage.name, stage.Level(), stage.num, play.Seconds(),
                                          play.tipCnt, play.resetCnt, play.undoCnt);
   const Win win = RecordWin(0, play.tipCnt > 0);
-  PayDueCoins();
+  PayLevelUp(win);
 
   const auto finish = [play, win] {
     LobbyUtils::OpenFinishWindow(win.stage.name, play.Seconds(), win.stage.Level(), win.stage.num,
-                                 win.isFirstFinish, win.oldLevel, win.oldExp);
+                                 win.isFirstFinish, win.oldLevel, win.oldExp, true);
     SoundTool::inst().PlaySoundEffect("Sound/finish");
   };
   AfterDelay(delay + win.extraDelay, {UNOWNED, finish});
@@ -119,9 +113,6 @@ void AfterDelay(float seconds, Action action) {
   TimeManager::Add(seconds, {&CurrentVisit(), [action] { action(); }}, false);
 }
 
-void LeaveStage() {
-  PayDueCoins();
-  Instance<std::unique_ptr<Visit>>().reset();
-}
+void LeaveStage() { Instance<std::unique_ptr<Visit>>().reset(); }
 
 }  // namespace cabinet::GamePlayMonitor

@@ -27,11 +27,9 @@ struct Win {
 };
 
 /// For a game that completes its levels by itself. Stores the result; a first win also counts for
-/// the mode, the brain, the missions and experience. The coins of a level-up are left due:
-/// for the level-complete window, or else for `LeaveStage`.
+/// the mode, the brain, the missions and experience. It pays nothing for a level-up: only
+/// `CompleteGame` does.
 Win RecordWin(int passSecond, bool usedTips);
-/// Those coins, which the caller must now pay; 0 when none are due.
-[[nodiscard]] int TakeDueCoins();
 
 /// Runs the action after that many seconds, unless the player leaves the stage first.
 void AfterDelay(float seconds, Action action);

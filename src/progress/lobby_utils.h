@@ -77,8 +77,9 @@ Event<>& OnRestart();
 void LoadScene(std::string_view scene);
 
 /// Opens the level-complete window, and after a mode's last stage the all-pass dialog. `gameLevel`
-/// is the mode's level number.
+/// is the mode's level number. `isLevelRewardPaid` says whether the win paid for a level-up, which
+/// the window then shows.
 void OpenFinishWindow(GameName name, int gameDuration, int gameLevel, int gameStage,
-                      bool isFirstFinish, int oldLevel, int oldExp);
+                      bool isFirstFinish, int oldLevel, int oldExp, bool isLevelRewardPaid);
 
 }  // namespace cabinet::LobbyUtils

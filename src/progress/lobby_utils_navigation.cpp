@@ -154,10 +154,9 @@ void LoadScene(std::string_view scene) {
 }
 
 void OpenFinishWindow(GameName name, int gameDuration, int gameLevel, int gameStage,
-                      bool isFirstFinish, int oldLevel, int oldExp) {
+                      bool isFirstFinish, int oldLevel, int oldExp, bool isLevelRewardPaid) {
   const int stageNum = LobbyModel::inst().GetLevelInfo(ModeOfLevel(gameLevel), name).stageNum;
   if (isFirstFinish) Ad::AdTrap::inst().CountTrapTick(Ad::AD_TRAP_TYPE::FIRST_PASS_FINISH);
-  const bool isLevelRewardPaid = GamePlayMonitor::TakeDueCoins() == 0;
   WindowManager::Open(WindowId::FINISH, name, gameDuration, gameLevel, gameStage, oldLevel, oldExp,
                       isLevelRewardPaid);
   if (isFirstFinish && gameStage >= stageNum) {

@@ -17,6 +17,7 @@
 #include "progress/stage_model.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "ui/window_manager.h"
 
 namespace cabinet::endurance {
 namespace {
@@ -122,31 +123,25 @@ void ExpectRelaunchWith(const State& state, const fs::path& folder) {
 class Kills : public testing::TestWithParam<int> {};
 
 TEST(PromisedCoins, SurviveAKillAndArePaidOnce) {
-  const test::TempFolder folder, untilOffered, untilTapped, untilReceived;
-  const auto killInto = [&](const test::TempFolder& copy) { fs::copy(folder.Path(), copy.Path()); };
-  int prize = 0;
+  constexpr int PRIZE = 25;
+  const test::TempFolder folder, untilShown;
   {
     RandomPlayer player({{.dataFolder = folder.Path()}});
     Driver& app = player.driver;
-    const CharLevelData level = CharModel::inst().GetLevelData(1);
-    prize = level.rewardCoin;
-    CharModel::inst().SetExp(level.exp - 1);
-    // Sudoku leaves the level-up coins for the player to collect.
-    player.Win({GameName::SUDOKU, GameMode::EASY, 3});
-    killInto(untilOffered);
-    app.WaitFor("btnReward");
-    app.Wait(2);
-    killInto(untilTapped);
-    app.Tap("btnReward");
+    // A prize is paid when its pop-up goes away.
+    WindowManager::Open(WindowId::COIN_ACHIEVE, PRIZE, ObtainType::OT_MISSION_REWARD, Action());
     app.WaitFor("btnReceive");
-    killInto(untilReceived);
+    app.Wait(1);
+    fs::copy(folder.Path(), untilShown.Path());
     ASSERT_EQ(CharModel::inst().gold(), 0);
+    app.Tap("btnReceive");
+    app.Wait(1);
   }
-  for (const test::TempFolder* save : {&untilOffered, &untilTapped, &untilReceived, &folder}) {
+  for (const test::TempFolder* save : {&untilShown, &folder}) {
     Driver app({{.dataFolder = save->Path()}});
-    EXPECT_EQ(CharModel::inst().gold(), prize);
+    EXPECT_EQ(CharModel::inst().gold(), PRIZE);
     app.Relaunch();
-    EXPECT_EQ(CharModel::inst().gold(), prize);
+    EXPECT_EQ(CharModel::inst().gold(), PRIZE);
   }
 }
 

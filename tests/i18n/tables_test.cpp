@@ -121,7 +121,8 @@ void CheckTable(const Table& table, Texts needed, const Texts& known, const Tabl
     needed.erase(source);
     EXPECT_TRUE(known.contains(source)) << "nothing shows " << source;
     const auto model = english.find(source);
-    EXPECT_EQ(Tokens(text), Tokens(model == english.end() ? source : model->second)) << text;
+    const bool isSource = model == english.end() || text == source;
+    EXPECT_EQ(Tokens(text), Tokens(isSource ? source : model->second)) << text;
     EXPECT_THAT(Tokens(text), IsSubsetOf(Tokens(source))) << text;
     EXPECT_FALSE(HasMissingGlyphs(text)) << text;
   }
@@ -141,6 +142,24 @@ TEST(LangueTables, TranslateEveryTextAndKeepItsPlaceholders) {
     CheckTable(ReadTable(code, "code"), codeTexts, codeTexts, english);
     const Texts needed = code == LangueCode::EN_US ? Texts() : packageTexts.forPlayers;
     CheckTable(ReadTable(code, "ui"), needed, packageTexts.all, {});
+  }
+}
+
+/// Whether the text holds a character of the unified Han block, U+4E00 to U+9FFF.
+bool IsChinese(std::string_view text) {
+  for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    // Three-byte sequences E4 B8 80 to E9 BF BF.
+    if ((lead == 0xE4 && next >= 0xB8) || (lead >= 0xE5 && lead <= 0xE9)) return true;
+  }
+  return false;
+}
+
+TEST(LangueTables, SimplifiedChineseShowsEachChineseSourceAsItStands) {
+  ASSERT_TRUE(IsChinese("此题无解!") && !IsChinese("、") && !IsChinese("Next Star"));
+  for (const auto& [source, text] : ReadTable(LangueCode::ZH_CN, "code")) {
+    EXPECT_TRUE(!IsChinese(source) || text == source) << text << " in place of " << source;
   }
 }
 

@@ -30,8 +30,6 @@ class LobbyAppTest : public AppTest {
     for (int stage = 1; stage <= stages; ++stage) {
       GameSltInfo::inst() = {game, mode, stage};
       GamePlayMonitor::RecordWin(0, false);
-      // Level-up coins would blur the sums that these tests check.
-      static_cast<void>(GamePlayMonitor::TakeDueCoins());
       GamePlayMonitor::LeaveStage();
     }
   }

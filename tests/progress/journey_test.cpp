@@ -268,30 +268,6 @@ TEST_F(Journey, TheEndOfAModeIsCelebratedAndDecliningEveryOfferLeavesAScreen) {
   EXPECT_EQ(Open(), Windows{LB_GAME_MODE});
 }
 
-TEST_F(Journey, DueLevelCoinsArriveOnceWhateverThePlayerDoes) {
-  enum Way { COLLECTS, WALKS_PAST, LEAVES_EARLY, QUITS };
-  auto& player = CharModel::inst();
-  for (const Way way : {COLLECTS, WALKS_PAST, LEAVES_EARLY, QUITS}) {
-    const CharLevelData level = player.GetLevelData(player.level());
-    const int expected = Gold() + level.rewardCoin;
-    player.SetExp(level.exp - 1);
-    driver->Join({GAME, EASY, 2 + way});
-    const auto win = GamePlayMonitor::RecordWin(0, false);
-    if (way == COLLECTS || way == WALKS_PAST) {
-      LobbyUtils::OpenFinishWindow(GAME, 0, 1, win.stage.num, true, win.oldLevel, win.oldExp);
-      driver->Wait(2);
-    }
-    if (way == COLLECTS) {
-      Tap("btnReward");
-      Tap("btnReceive");
-      EXPECT_EQ(Gold(), expected);
-      EXPECT_FALSE(driver->Find("btnReward"));
-    }
-    way == QUITS ? driver->Relaunch() : Back();
-    EXPECT_EQ(Gold(), expected) << way;
-  }
-}
-
 TEST_F(Journey, TheVideoAfterAWinMovesOnOneStagePaysAndRestsTheOffer) {
   for (int i = 0; i < 4; ++i) Ad::AdTrap::inst().CountTrapTick(Ad::AD_TRAP_TYPE::FIRST_PASS_FINISH);
   Win(EASY, 2);

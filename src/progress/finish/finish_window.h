@@ -16,7 +16,7 @@ class FinishWindow : public WindowExtend {
  public:
   enum class FinishVideoType { GIVE_COIN, USE_ROULETTE };
 
-  /// See `LobbyUtils::OpenFinishWindow`. The window pays for a level-up unless that has been done.
+  /// See `LobbyUtils::OpenFinishWindow`. The window pays nothing itself.
   FinishWindow(GameName gameName, int gameSecondRecord, int gameLevel, int gameStage, int oldLevel,
                int oldExp, bool isLevelRewardPaid);
 

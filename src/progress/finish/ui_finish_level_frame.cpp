@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "lobby/reward/coin_reward.h"
 #include "platform/base/format.h"
 #include "platform/tween/sequence.h"
 #include "progress/char_model.h"
@@ -14,16 +13,6 @@ constexpr float BAR_SECONDS = 0.5f;
 
 }  // namespace
 
-void UIFinishLevelFrame::ConstructFromResource() {
-  UIFinishLevelFrameBase::ConstructFromResource();
-  btnReward->onClick.Add({this, &UIFinishLevelFrame::OnRewardClick});
-}
-
-void UIFinishLevelFrame::OnDispose() {
-  if (const int coins = _dueCoins.Take()) PayCoins(coins, ObtainType::OT_LEVEL_UP);
-  UIFinishLevelFrameBase::OnDispose();
-}
-
 void UIFinishLevelFrame::ShowAddExpEffect(int oldLevel, int oldExp, bool isRewardPaid) {
   const auto& player = CharModel::inst();
   ShowLevel(oldLevel, oldExp);
@@ -33,8 +22,7 @@ void UIFinishLevelFrame::ShowAddExpEffect(int oldLevel, int oldExp, bool isRewar
   }
 
   const CharLevelData old = player.GetLevelData(oldLevel);
-  _rewardCoin = old.rewardCoin;
-  if (!isRewardPaid) _dueCoins.Add(_rewardCoin);
+  if (isRewardPaid) _rewardCoin = old.rewardCoin;
   const int rest = std::max(1, old.exp - oldExp);
   const float secondsToFull = BAR_SECONDS * rest / (rest + player.exp());
   NewSequence(this)
@@ -52,20 +40,13 @@ void UIFinishLevelFrame::ShowLevel(int level, int exp) {
 void UIFinishLevelFrame::ShowLevelUp() {
   ShowLevel(CharModel::inst().level(), 0);
   txtRewardCoin->SetText(Format("+{0}", _rewardCoin));
-  ctrlReward->SetPage(_dueCoins.Count() > 0 ? "DUE" : "PAID");
+  ctrlReward->SetPage(_rewardCoin > 0 ? "PAID" : "NONE");
   tLevelUp->Play();
 }
 
 Tween* UIFinishLevelFrame::RunBar(int from, int to, float seconds) {
   return TweenValue<float>(this, from, to, seconds, [this](float exp) { pgbLevel->SetValue(exp); })
       ->SetEase(Ease::LINEAR);
-}
-
-void UIFinishLevelFrame::OnRewardClick() {
-  const int coins = _dueCoins.Take();
-  if (coins == 0) return;
-  ctrlReward->SetPage("PAID");
-  AwardCoins(coins, ObtainType::OT_LEVEL_UP);
 }
 
 }  // namespace cabinet::UI::Common

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "UI/Common/UIFinishLevelFrameBase.h"
 #include "UI/Sudoku/UISudokuNode.h"
 #include "core/message.h"
 #include "games/sudoku/rules/explanation.h"
@@ -67,6 +70,33 @@ class SudokuPlay : public test::AppTest {
     driver->Wait(0.4f);
     driver->Tap("btnExecute");
     driver->Tap("btnExecute");
+  }
+  /// Asks for hints until one is a question, and answers it with that button.
+  void AnswerNextQuestion(const char* answer) {
+    driver->Tap("comAdTips");
+    while (IsOpen(SUDOKU_TIP)) {
+      CloseHint();
+      driver->Tap("comAdTips");
+    }
+    driver->Wait(0.4f);
+    driver->Tap(answer);
+  }
+  /// A board on which the solver is stuck, with one empty cell that lacks its marks.
+  Sudoku StuckBoard(int& bare) {
+    Solver solver;
+    EXPECT_FALSE(solver.Solve(LevelAt(ELITE, 100).board, true, true));
+    Sudoku stuck = solver.lstSolution.back()->solvedSudoku();
+    bare = static_cast<int>(stuck.ToCode().find('.'));
+    stuck.ClearNode(bare);
+    return stuck;
+  }
+  /// The stage's answer, as a saved game to take up.
+  static Sudoku Solved(GameMode mode, int stage) {
+    SudokuLevel solved = LevelAt(mode, stage);
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+      solved.board.GetNode(cell).num = solved.answer[cell];
+    }
+    return solved.board;
   }
 
   SudokuLevel level;
@@ -175,9 +205,7 @@ TEST_F(SudokuPlay, AHintFirstClearsMistakesAndThenExplainsAStep) {
   driver->Tap("comAdTips");
   driver->Wait(0.4f);
   driver->Tap("btnConfirm");
-  driver->Back();
   driver->Wait(2.1f);
-  ASSERT_TRUE(IsOpen(SUDOKU)) << "what was paid for is not left behind";
   EXPECT_TRUE(Window().board().IsEqual(level.board));
   EXPECT_EQ(TipsPaid(), 1);
 
@@ -199,31 +227,19 @@ TEST_F(SudokuPlay, AHintFirstClearsMistakesAndThenExplainsAStep) {
 }
 
 TEST_F(SudokuPlay, AStuckSolverOffersMarksAndThenADigitEvenInMarkMode) {
-  Solver solver;
-  ASSERT_FALSE(solver.Solve(LevelAt(ELITE, 100).board, true, true));
-  Sudoku stuck = solver.lstSolution.back()->solvedSudoku();
-  const int bare = static_cast<int>(stuck.ToCode().find('.'));
-  stuck.ClearNode(bare);
+  int bare = 0;
+  const Sudoku stuck = StuckBoard(bare);
   Resume(ELITE, 100, stuck);
   CharModel::inst().AddGold(1000);
   driver->Tap(Item(bare));
   driver->Tap("btnNote");
-  const auto ask = [&](const char* answer) {
-    driver->Tap("comAdTips");
-    while (IsOpen(SUDOKU_TIP)) {
-      CloseHint();
-      driver->Tap("comAdTips");
-    }
-    driver->Wait(0.4f);
-    driver->Tap(answer);
-  };
 
-  ask("btnClose");
+  AnswerNextQuestion("btnClose");
   EXPECT_TRUE(Window().board().IsEqual(stuck));
   EXPECT_EQ(TipsPaid(), 0);
-  ask("btnConfirm");
+  AnswerNextQuestion("btnConfirm");
   EXPECT_EQ(Node(bare).lstCandidate, stuck.GetFillable(bare));
-  ask("btnConfirm");
+  AnswerNextQuestion("btnConfirm");
   int revealed = 0;
   for (const SudokuNode& node : stuck.GetNodes()) {
     revealed += node.IsEmpty() && Node(node.index).num == level.answer[node.index];
@@ -232,10 +248,7 @@ TEST_F(SudokuPlay, AStuckSolverOffersMarksAndThenADigitEvenInMarkMode) {
 }
 
 TEST_F(SudokuPlay, AWinIsRewardedOnceAndTheTenthWaitsForTheBrain) {
-  Sudoku solved = LevelAt(EASY, 10).board;
-  const Answer answer = LevelAt(EASY, 10).answer;
-  for (int cell = 0; cell < CELL_COUNT; ++cell) solved.GetNode(cell).num = answer[cell];
-
+  const Sudoku solved = Solved(EASY, 10);
   for (float delay : {4.5f, 2.f}) {
     Resume(EASY, 10, solved);
     EXPECT_FALSE(host::Prefs::inst().HasKey("sudoku_play_record_1_10"));
@@ -246,6 +259,49 @@ TEST_F(SudokuPlay, AWinIsRewardedOnceAndTheTenthWaitsForTheBrain) {
     EXPECT_TRUE(IsOpen(FINISH));
     WindowManager::CloseAllWindow();
   }
+}
+
+TEST_F(SudokuPlay, ALevelUpEarnsNoCoins) {
+  auto& player = CharModel::inst();
+  const int oldLevel = player.level();
+  player.SetExp(player.GetLevelData(oldLevel).exp - 1);
+  Resume(EASY, 3, Solved(EASY, 3));
+  driver->WaitUntil([] { return IsOpen(FINISH); }, "the result", 3);
+  driver->Wait(1);
+  EXPECT_EQ(player.level(), oldLevel + 1);
+  EXPECT_EQ(driver->Get("frmLevel/txtLevel").Text(), std::to_string(oldLevel + 1));
+  EXPECT_EQ(driver->Get<UI::Common::UIFinishLevelFrameBase>("frmLevel").ctrlReward->Page(), "NONE");
+  driver->Back();
+  driver->Relaunch();
+  EXPECT_EQ(CharModel::inst().gold(), 0);
+}
+
+TEST_F(SudokuPlay, TheBackKeyLeavesAtOnceEvenWhileAHintOrTheWinPlaysOut) {
+  const auto clearing = [&] {
+    Join(NORMAL, 1);
+    Put(blanks[0], Clashing(blanks[0]));
+    AnswerNextQuestion("btnConfirm");
+  };
+  const auto reveal = [&] {
+    int bare = 0;
+    Resume(ELITE, 100, StuckBoard(bare));
+    AnswerNextQuestion("btnConfirm");
+    AnswerNextQuestion("btnConfirm");
+  };
+  const auto win = [&] { Resume(EASY, 10, Solved(EASY, 10)); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"clearing", clearing}, {"reveal", reveal}, {"win", win}};
+  CharModel::inst().AddGold(1000);
+  for (const auto& [name, start] : cases) {
+    start();
+    ASSERT_FALSE(Window().ContentPane()->IsTouchable()) << name << " is under way";
+    driver->Back();
+    EXPECT_TRUE(IsOpen(LB_GAME_STAGE) && !IsOpen(SUDOKU)) << name;
+    driver->Wait(5);
+    EXPECT_FALSE(IsOpen(FINISH) || IsOpen(BRAIN_ADD_EFFECT)) << name;
+    EXPECT_TRUE(IsOpen(LB_GAME_STAGE)) << name;
+  }
+  EXPECT_TRUE(StageModel::inst().HasPassed(GameName::SUDOKU, EASY, 10)) << "the win is kept";
 }
 
 TEST_F(SudokuPlay, AHintForTheLastDigitWinsWhenItsWindowCloses) {

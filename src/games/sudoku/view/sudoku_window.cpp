@@ -142,8 +142,4 @@ void SudokuWindow::SetPaused(bool isPaused) {
   if (isPaused) WindowManager::Open(WindowId::SUDOKU_STOP);
 }
 
-void SudokuWindow::OnBackMenuClick() {
-  if (_busyCount == 0) GameWindow::OnBackMenuClick();
-}
-
 }  // namespace cabinet::sudoku

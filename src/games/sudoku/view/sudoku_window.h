@@ -48,7 +48,6 @@ class SudokuWindow final : public GameWindow {
   void ShowTime();
   void SaveGame();
   void SetPaused(bool isPaused);
-  void OnBackMenuClick() override;
 
   // Drawing and editing the board: sudoku_window_board.cpp.
   void Refresh();
@@ -85,8 +84,8 @@ class SudokuWindow final : public GameWindow {
   bool CheckComplete();
   void Celebrate();
   void ReportWin();
-  /// Keeps touches and the back key out for so long, and then runs `then`. What the player has paid
-  /// for or won meanwhile can thus not be left behind.
+  /// Keeps touches out for so long, and then runs `then`. The back key still leaves: the window's
+  /// timers end with it, so `then` never runs on a closed window.
   void StayBusy(float seconds, Action then);
 
   int _level = 0;

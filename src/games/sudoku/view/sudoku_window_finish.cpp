@@ -76,10 +76,11 @@ void SudokuWindow::ReportWin() {
     }
   }
 
+  // Sudoku pays nothing for a level-up, unlike the games that complete through `CompleteGame`.
   const GamePlayMonitor::Win win = GamePlayMonitor::RecordWin(_useSeconds, _useTipsCnt > 0);
   const auto finish = [this, win] {
     LobbyUtils::OpenFinishWindow(GAME, _useSeconds, _level, _stage, win.isFirstFinish, win.oldLevel,
-                                 win.oldExp);
+                                 win.oldExp, false);
   };
   StayBusy(FINISH_DELAY + win.extraDelay, {this, finish});
 }
