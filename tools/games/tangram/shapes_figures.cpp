@@ -1,5 +1,9 @@
 #include "games/tangram/shapes_figures.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "games/tangram/cutting.h"
 #include "games/tangram/figures.h"
 #include "games/tangram/tangram_maker.h"
