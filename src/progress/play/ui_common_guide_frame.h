@@ -29,10 +29,14 @@ class UICommonGuideFrame : public UICommonGuideFrameBase {
   static std::function<Vec2(float)> Through(std::vector<Vec2> points);
 
   /// Shows the hand, and repeats the gesture until another is given or the hand is dismissed.
+  /// Where the hand would leave the screen at the side, it is mirrored about its fingertip.
   void Demonstrate(Gesture gesture);
   void Dismiss();
 
  private:
+  /// Whether all of the hand lies within the screen's width with its corner at the position.
+  bool FitsAt(Vec2 position, bool isMirrored) const;
+
   Handle<Tween> _gesture;
 };
 

@@ -15,6 +15,7 @@
 #include "lobby/roulette/roulette_model.h"
 #include "platform/engine/resources.h"
 #include "platform/host/process.h"
+#include "platform/toolkit/stage.h"
 #include "progress/char_model.h"
 #include "progress/lobby_utils.h"
 #include "support/app_test.h"
@@ -158,6 +159,25 @@ TEST_F(PipeGames, TheFlowGuideShowsTheLowestOpenColour) {
   for (const auto& [path] : window.Links().Level().lstAnswer) DragThrough(path);
   EXPECT_FALSE(Hand());
   EXPECT_TRUE(Finishes());
+}
+
+TEST_F(PipeGames, TheFlowGuideHandStaysOnTheScreen) {
+  Start();
+  for (GameName game : {FLOW, FLOW_EXTEND}) {
+    const FlowWindow& window = JoinFlow({game, EASY, 1});
+    for (const auto& [path] : window.Links().Level().lstAnswer) {
+      float left = tk::Stage::DESIGN_SIZE.x, right = 0;
+      for (int frames = 0; frames < 4 / Driver::FRAME_SECONDS; ++frames) {
+        driver->Wait(Driver::FRAME_SECONDS);
+        const Rect box = driver->FindOfType<UI::Common::UICommonGuideFrame>()->hand->GlobalBox();
+        left = std::min(left, box.position.x);
+        right = std::max(right, box.Max().x);
+      }
+      EXPECT_GE(left, 0) << EnumName(game);
+      EXPECT_LE(right, tk::Stage::DESIGN_SIZE.x) << EnumName(game);
+      DragThrough(path);
+    }
+  }
 }
 
 TEST_F(PipeGames, ReusedFlowCellsShowNothingOfTheBoardBefore) {

@@ -14,6 +14,7 @@
 #include "lobby/roulette/roulette_model.h"
 #include "platform/base/files.h"
 #include "platform/engine/resources.h"
+#include "platform/toolkit/stage.h"
 #include "platform/toolkit/text_field.h"
 #include "progress/lobby_utils.h"
 #include "progress/stage_model.h"
@@ -60,13 +61,21 @@ class PlacingGames : public test::AppTest {
     driver->Tap("comAdTips");
     driver->Wait(2);
   }
-  /// Drags from where the guide's hand presses to where it rests.
+  /// Drags from where the guide's hand presses to where it rests, and sees that all of the hand
+  /// stays on the screen on its way.
   void FollowHand() {
-    const auto fingertip = [&] {
-      return driver->FindOfType<UI::Common::UICommonGuideFrame>()->LocalToGlobal({22, 22});
-    };
+    const auto* frame = driver->FindOfType<UI::Common::UICommonGuideFrame>();
+    const auto fingertip = [&] { return frame->LocalToGlobal({22, 22}); };
     const Vec2 from = fingertip();
-    driver->Wait(1.15f);
+    float left = tk::Stage::DESIGN_SIZE.x, right = 0;
+    for (int frames = 0; frames < 52; ++frames) {
+      driver->Wait(Driver::FRAME_SECONDS);
+      const Rect box = frame->hand->GlobalBox();
+      left = std::min(left, box.position.x);
+      right = std::max(right, box.Max().x);
+    }
+    EXPECT_GE(left, 0) << EnumName(GameSltInfo::inst().name);
+    EXPECT_LE(right, tk::Stage::DESIGN_SIZE.x) << EnumName(GameSltInfo::inst().name);
     driver->Drag({from, fingertip()});
     driver->Wait(0.3f);
   }

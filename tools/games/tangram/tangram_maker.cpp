@@ -4,7 +4,7 @@
 #include "games/shapes/tangram/view/tangram_look.h"
 #include "games/tangram/basic_outlines.h"
 #include "games/tangram/cutting.h"
-#include "games/tangram/figures.h"
+#include "games/tangram/shapes_figures.h"
 
 namespace cabinet::tangram {
 namespace {
@@ -13,7 +13,7 @@ using levels::Campaign, levels::Candidate, packing::CellSet, packing::Spots;
 
 /// The longer side of the board on the screen.
 constexpr float BOARD_PIXELS = 544;
-constexpr int CUTS_PER_BOARD = 60, FIGURES_PER_MODE = 30;
+constexpr int CUTS_PER_BOARD = 60;
 
 struct Stage {
   int count;
@@ -75,6 +75,8 @@ TangramLevelData LevelFrom(const Puzzle& puzzle, GameName game) {
   return level;
 }
 
+}  // namespace
+
 Candidate MakeGuide(GameName game) {
   const Guide guide = GuideOf(game);
   Puzzle puzzle;
@@ -87,6 +89,8 @@ Candidate MakeGuide(GameName game) {
   return {ToText(level)};
 }
 
+namespace {
+
 /// Plain pieces are the handsomest, and none should be like another.
 double Plainness(const TangramLevelData& level, const Puzzle& puzzle) {
   double flaws = 6.0 * packing::CountRepeats(puzzle.pieces);
@@ -96,6 +100,8 @@ double Plainness(const TangramLevelData& level, const Puzzle& puzzle) {
   }
   return -flaws / level.PieceCount();
 }
+
+}  // namespace
 
 std::optional<Candidate> Offer(Puzzle puzzle, GameName game, Random& random) {
   if (puzzle.pieces.empty()) return std::nullopt;
@@ -111,6 +117,8 @@ std::optional<Candidate> Offer(Puzzle puzzle, GameName game, Random& random) {
   const TangramLevelData level = LevelFrom(puzzle, game);
   return Candidate{ToText(level), rating.Difficulty(), Plainness(level, puzzle)};
 }
+
+namespace {
 
 /// A square with corners cut off, which may have a square or a diamond open in its middle.
 Region DrawSlantedBoard(const Stage& stage, Random& random) {
@@ -157,26 +165,6 @@ void AddModes(Campaign& campaign, const Modes& modes, auto make) {
           {.count = stage.count, .candidates = 3 * stage.count, .min = stage.min, .max = stage.max},
           [&](Random& random) { return make(stage, random); });
     }
-  }
-}
-
-/// From four pieces up to ten, and from middling cuts up to the hardest found.
-void AddFigures(Campaign& campaign) {
-  campaign.BeginMode();
-  campaign.Add(MakeGuide(campaign.Game()));
-  for (int number = 1; const Figure& figure : Figures()) {
-    if (number % FIGURES_PER_MODE == 0) campaign.BeginMode();
-    const Region board = RegionOfPicture(figure.picture);
-    Require(Trace(board).has_value(), "the outline of the {} touches itself", figure.name);
-    const int count = number < 5 ? 4 : 5 + (number - 1) / 15;
-    const double from = 0.3 + number / 200.0;
-    int attempts = 0;
-    campaign.AddRun({.count = 1, .candidates = 40, .from = from}, [&](Random& random) {
-      // A sprawling figure needs more pieces before they fit the tray.
-      const auto pieces = CutAslant(board, count + attempts++ / 1500, 0.25, random);
-      return Offer({board, pieces}, campaign.Game(), random);
-    });
-    ++number;
   }
 }
 

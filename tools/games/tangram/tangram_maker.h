@@ -18,4 +18,10 @@ struct Puzzle {
   packing::Rating Rate() const;
 };
 
+/// The level that opens the game, whose hands the play frame draws.
+levels::Candidate MakeGuide(GameName game);
+/// The puzzle as a level, dealt into the tray and rated. Nothing when its pieces do not fit the
+/// tray unmagnified, or the board cannot be filled.
+std::optional<levels::Candidate> Offer(Puzzle puzzle, GameName game, Random& random);
+
 }  // namespace cabinet::tangram
