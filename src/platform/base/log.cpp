@@ -16,6 +16,7 @@ namespace {
 
 std::atomic echoed = Log::Echo::ALL;
 thread_local Event<const LogEntry&> listeners;
+
 /// The lines of other threads, kept for the one that hears them.
 struct Queue {
   std::mutex mutex;

@@ -23,7 +23,7 @@ void Debugger::OnStart() {
   _lastFpsTime = host::Clock::inst().RealTime();
   if (!AllowDebugging) return;
   Log::AddListener({this, &Debugger::OnLog});
-  // The searches and the audio write from threads of their own.
+  // The hint searches, for one, run on threads of their own.
   LogQueue::Hear();
   _hearsOtherThreads = true;
 }
