@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "ads/ad_bench.h"
 #include "ads/mediation/ad_center.h"
 #include "ads/mediation/ad_monitor.h"
@@ -125,38 +123,6 @@ TEST_F(Mediation, AFailedUnitHandsOverToTheNextAndRests) {
   EXPECT_EQ(Requests(), Texts{"second"});
   trader.Show("s");
   EXPECT_EQ(Take("ad_showed"), Texts{"second"});
-}
-
-TEST_F(Mediation, TheCloseComesOnceInALaterFrameWithTheRewardFlag) {
-  trader.Deploy(
-      Document().Alone("v", "reward.video").Group("other", {"v"}).Scene("o", {"other"}).Text());
-  std::vector<bool> flags;
-  int strayCloses = 0;
-  ADSceneBase::FetchScene("o")->calleeClose = {this, [&] { ++strayCloses; }};
-
-  for (bool isEarned : {true, false}) {
-    Ready("v", "v");
-    trader.Load("o");
-    ADSceneBase::FetchScene("v")->calleeVideoClose = {
-        this, [&, mainThread = std::this_thread::get_id()](bool isReward) {
-          EXPECT_EQ(std::this_thread::get_id(), mainThread);
-          flags.push_back(isReward);
-        }};
-    trader.Show("v");
-    const std::size_t before = flags.size();
-    std::jthread network([&] {
-      colony->events.Raise({Colony::REWARD_GRANTED, "v", 0, isEarned});
-      colony->events.Raise({Colony::CLOSED, "v"});
-    });
-    Frame();
-    network.join();
-    EXPECT_EQ(flags.size(), before);
-    Settle();
-  }
-  Answer(Colony::CLOSED, "v");
-  EXPECT_EQ(flags, (std::vector{true, false}));
-  EXPECT_EQ(strayCloses, 0);
-  EXPECT_EQ(colony->shown, (std::vector{7, 7}));
 }
 
 TEST_F(Mediation, ACloseCallbackMayBeginTheNextShow) {

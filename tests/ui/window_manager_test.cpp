@@ -6,6 +6,7 @@
 #include "core/message.h"
 #include "core/time_manager.h"
 #include "platform/toolkit/packages.h"
+#include "platform/toolkit/timers.h"
 #include "support/app_test.h"
 #include "ui/ui_tool.h"
 #include "ui/win_tool.h"
@@ -167,6 +168,29 @@ TEST_F(WindowManagerTest, EveryWayOutLeavesNothingBehind) {
     EXPECT_EQ(TakeSteps(), "");
     EXPECT_THAT(WindowManager::GetWindows(SINGLE), IsEmpty());
   }
+}
+
+TEST_F(WindowManagerTest, AToolkitTimerDueInTheFrameOfTheCloseDoesNotRun) {
+  // As in the ad break: a timer of the window's own, and a close that comes in the frame it is due.
+  constexpr float DELAY = 1;
+  Open([](ProbeWindow& probe) {
+    tk::Timers::inst().Add(DELAY, 1, {&probe, [] { Instance<Steps>() += "late "; }});
+  });
+  TakeSteps();
+  float closedAt = 0, dueAt = 0;
+  TimeManager::Add(DELAY - Driver::FRAME_SECONDS / 2,
+                   {UNOWNED,
+                    [&] {
+                      closedAt = TimeManager::GetPlayingTime();
+                      WindowManager::Close(SINGLE);
+                    }},
+                   false);
+  tk::Timers::inst().Add(DELAY, 1, {UNOWNED, [&] { dueAt = TimeManager::GetPlayingTime(); }});
+  driver->Wait(2 * DELAY);
+  EXPECT_NE(closedAt, 0);
+  EXPECT_EQ(closedAt, dueAt);
+  EXPECT_EQ(TakeSteps(), "");
+  EXPECT_FALSE(WindowManager::IsOpened(SINGLE));
 }
 
 TEST(UITool, ARestartDropsThePackagesThatWereFirstLoadedForThat) {

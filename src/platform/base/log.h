@@ -16,8 +16,8 @@ struct LogEntry {
   std::string stackTrace;
 };
 
-/// The app's log: written to standard error and handed to listeners. Any thread may write, but a
-/// listener hears only what is written on the thread that added it.
+/// The app's log: written to standard error and handed to listeners. Any thread may write. A
+/// listener hears what its own thread writes, and what others write only through `LogQueue`.
 class Log {
  public:
   using Listener = Delegate<void(const LogEntry&)>;

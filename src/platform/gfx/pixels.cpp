@@ -4,6 +4,14 @@
 #include <cmath>
 #include <utility>
 
+// A clone is chosen by the loader, before the thread sanitizer has started, and the chooser's own
+// instrumented code would crash the program there. That build keeps the plain loops.
+#ifdef __SANITIZE_THREAD__
+#define PIXEL_LOOP
+#else
+#define PIXEL_LOOP [[gnu::target_clones("avx2", "default")]]
+#endif
+
 namespace cabinet::gfx {
 namespace {
 
@@ -35,8 +43,7 @@ Pixel Premultiplied(Color color) {
   return Scaled(0xFF000000 | rgba >> 8, WeightOf(rgba << 24));
 }
 
-[[gnu::target_clones("avx2", "default")]] void PaintSpan(Pixel* row, int from, int to,
-                                                         Pixel pixel) {
+PIXEL_LOOP void PaintSpan(Pixel* row, int from, int to, Pixel pixel) {
   if (pixel >> 24 == 255) {
     for (int x = from; x < to; ++x) row[x] = pixel;
   } else if (pixel != 0) {
@@ -44,8 +51,7 @@ Pixel Premultiplied(Color color) {
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void BlendSpan(Pixel* below, const Pixel* above,
-                                                         int count, unsigned weight) {
+PIXEL_LOOP void BlendSpan(Pixel* below, const Pixel* above, int count, unsigned weight) {
   if (weight == 256) {
     for (int x = 0; x < count; ++x) below[x] = Over(above[x], below[x]);
   } else {
@@ -63,9 +69,8 @@ Pixel Mix(Pixel a, Pixel b, unsigned weight) {
 
 /// Samples a picture, which is clear all round, at evenly spaced places given in 65,536ths of a
 /// pixel. It has no branches, so that eight samples are taken at a time.
-[[gnu::target_clones("avx2", "default")]] void SampleSpan(Pixel* __restrict samples, int count,
-                                                          const Pixel* __restrict pixels,
-                                                          IVec2 size, IVec2 start, IVec2 step) {
+PIXEL_LOOP void SampleSpan(Pixel* __restrict samples, int count, const Pixel* __restrict pixels,
+                           IVec2 size, IVec2 start, IVec2 step) {
   const auto at = [=](int x, int y) {
     const int column = std::min(std::max(x, 0), size.x - 1);
     const int line = std::min(std::max(y, 0), size.y - 1);

@@ -11,6 +11,14 @@
 #include "platform/gfx/backend.h"
 #include "platform/gfx/fonts.h"
 
+#ifdef __SANITIZE_THREAD__
+// Pango matches fonts on a thread of its own and hands the match back through code that is not
+// built for the thread sanitizer, which cannot see that the two are ordered.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libfontconfig.so\nrace:libglib-2.0.so\nrace:libpango-1.0.so\n";
+}
+#endif
+
 namespace cabinet::gfx {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/log_queue.h"
 #include "platform/host/clock.h"
 #include "ui/debug/debug_panels.h"
 
@@ -20,12 +21,20 @@ constexpr Rect FPS_BUTTON{{20, Gui::TITLE_HEIGHT + 4}, {160, 60}};
 
 void Debugger::OnStart() {
   _lastFpsTime = host::Clock::inst().RealTime();
-  if (AllowDebugging) Log::AddListener({this, &Debugger::OnLog});
+  if (!AllowDebugging) return;
+  Log::AddListener({this, &Debugger::OnLog});
+  // The hint searches, for one, run on threads of their own.
+  LogQueue::Hear();
+  _hearsOtherThreads = true;
 }
 
-void Debugger::OnDestroy() { Log::RemoveListener({this, &Debugger::OnLog}); }
+void Debugger::OnDestroy() {
+  Log::RemoveListener({this, &Debugger::OnLog});
+  if (_hearsOtherThreads) LogQueue::StopHearing();
+}
 
 void Debugger::OnUpdate(float) {
+  LogQueue::Deliver();
   ++_frameCount;
   const double now = host::Clock::inst().RealTime();
   if (now - _lastFpsTime < 1) return;

@@ -39,6 +39,7 @@ class Debugger final : public SingleComponent<Debugger> {
   void DrawSelectedLog(engine::Gui& gui, const Rect& view);
 
   DebugLog _log;
+  bool _hearsOtherThreads = false;
   std::array<bool, DebugLog::TYPE_COUNT> _showsType{true, true, true, true};
   int _currentLogIndex = -1;
   float _listScroll = 0, _detailScroll = 0, _systemScroll = 0;

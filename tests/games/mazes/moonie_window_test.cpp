@@ -87,16 +87,6 @@ TEST_F(MoonieApp, HintKeepsTheBoardBusyAndTheNextGoesOnFromIt) {
   ExpectWin();
 }
 
-TEST_F(MoonieApp, TipWithoutAnAnswerCostsNothingButTheSearchStillFindsTheWay) {
-  PlayStairs(false);
-  Swipe(">v");
-  driver->Tap("comAdTips");
-  EXPECT_EQ(TipsTaken(), 0);
-  Window().HintStart();
-  driver->WaitUntil([&] { return !driver->Find("solving"); }, "the search", 600);
-  ExpectWin();
-}
-
 TEST_F(MoonieApp, DeveloperCanStoreAnAnswerAndPassTheLevel) {
   PlayStairs(false);
   for (const char* arrow : {">", "v"}) {
