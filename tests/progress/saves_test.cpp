@@ -35,15 +35,18 @@ TEST_F(StageRecords, KeepTheBestTimeInTheStoredForm) {
 }
 
 TEST_F(StageRecords, DamagedTextIsSetAsideAndItsSoundRecordsStay) {
+  // The third record is filed under another stage's key, and the fourth stands for the same stage.
   const std::string partly =
-      R"({"keys":["1_1","1_2"],"values":[{"lv":"x"},{"lv":1,"stg":2,"t":0}]})";
+      R"({"keys":["1_1","1_2","5_5","1_4"],"values":[{"lv":"x"},{"lv":1,"stg":2,"t":0},)"
+      R"({"lv":1,"stg":4,"t":9},{"lv":1,"stg":4,"t":7}]})";
   prefs.SetString("oneLine", partly);
   prefs.SetString("FLOW", "{cut");
   prefs.SetString("FLOW.unreadable", "older");
   StageModel::inst().UpdateRecord(ONE_LINE, 1, 3, 0);
   StageModel::inst().UpdateRecord(FLOW, 1, 3, 0);
 
-  EXPECT_THAT(StageModel().GetAllRecord(ONE_LINE)->Keys(), ElementsAre("1_2", "1_3"));
+  EXPECT_THAT(StageModel().GetAllRecord(ONE_LINE)->Keys(), ElementsAre("1_2", "1_4", "1_3"));
+  EXPECT_EQ(StageModel().GetRecord(ONE_LINE, 1, 4), (StageRecord{1, 4, 7}));
   EXPECT_EQ(prefs.GetString("oneLine.unreadable"), partly);
   EXPECT_EQ(prefs.GetString("FLOW.unreadable"), "older");
   EXPECT_EQ(prefs.GetString("FLOW.unreadable2"), "{cut");
