@@ -139,6 +139,12 @@ void StageModel::ClearAllData() {
   for (const GameName game : LobbyModel::inst().lstGames) _dicGameStageRecord[game].clear();
 }
 
+void StageModel::StoreAll() {
+  for (const GameName game : LobbyModel::inst().lstGames) {
+    if (FindRecords(game)) Store(game);
+  }
+}
+
 void StageModel::Store(GameName gameName) {
   const Serialization<std::string, StageRecord> stored(_dicGameStageRecord[gameName]);
   host::Prefs::inst().SetString(GetGameRecordKey(gameName), stored.ToJson().Dump());

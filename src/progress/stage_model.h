@@ -39,6 +39,8 @@ class StageModel : public ModelBase, public Singleton<StageModel> {
                      bool saveToRemote = true);
   /// Forgets every record, in memory only.
   void ClearAllData();
+  /// Writes every game's records as they are in memory.
+  void StoreAll();
 
  private:
   Records* FindRecords(GameName gameName);

@@ -154,6 +154,34 @@ TEST_F(RemoteSave, OnlyASoundDocumentReplacesLocalProgress) {
   EXPECT_EQ(lobby.GetUnlockCount(SUDOKU, HARD), 100);
 }
 
+TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
+  // Each game's remote records are its second mode's first stages, as many as its place in the
+  // list; the first game's list is empty. Locally every game has won three stages of its first.
+  Json document = Json::Object({{"gold", 7}, {"freeUnlockForOldPlayer", true}});
+  for (int place = 0; const GameName game : lobby.lstGames) {
+    Pass(game, EASY, 3);
+    Json records = Json::Object();
+    for (int stage = 1; stage <= place; ++stage) {
+      const StageRecord record{2, stage, stage};
+      records.Set(record.Key(), record.ToJson().Dump());
+    }
+    document.Set(StageModel::GetGameRecordKey(game), records);
+    ++place;
+  }
+  ASSERT_TRUE(RemoteSaveManager::inst().UseRemoteCoverLocal(document));
+
+  for (int place = 0; const GameName game : lobby.lstGames) {
+    SCOPED_TRACE(EnumName(game));
+    StageModel stored;
+    EXPECT_EQ(stored.CountRecords(game), place);
+    EXPECT_EQ(stored.GetRecord(game, 2, place),
+              place > 0 ? std::optional(StageRecord{2, place, place}) : std::nullopt);
+    EXPECT_EQ(lobby.GetPassStageNum(game, EASY), 0);
+    EXPECT_EQ(lobby.GetPassStageNum(game, NORMAL), place);
+    ++place;
+  }
+}
+
 TEST(PrefsManager, ValuesComeBackWholeWithOrWithoutScrambling) {
   for (const char* codeword : {"", "k", "{\"密钥"}) {
     test::TempFolder folder;
