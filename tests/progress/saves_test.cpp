@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/base/files.h"
 #include "platform/host/calendar.h"
 #include "progress/daily_data_model.h"
@@ -9,6 +11,7 @@
 #include "support/fresh_player.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "ui/notification_center.h"
 
 namespace cabinet {
 namespace {
@@ -79,6 +82,48 @@ TEST_F(Player, OldTipsBecomeCoinsOnceAndTheIdentityIsKept) {
   EXPECT_FALSE(prefs.HasKey("BETA_SETTLE_COIN2"));
   player.InitBetaUser();
   EXPECT_EQ(prefs.GetInt("BETA_SETTLE_COIN2", -1), player.useSettleCoinBeta());
+}
+
+TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
+  struct Case {
+    const char* key;
+    host::PrefValue stored;
+    std::function<bool()> isClamped;
+    bool isKeptAside;
+  };
+  const Case cases[] = {
+      {"tipsCnt", 40'000, [] { return CharModel().gold() == 999'999; }, false},
+      {"GameTheme", 9, [] { return CharModel().gameTheme() == GameTheme::NORMAL; }, true},
+      {"rewardDayCount", -2, [] { return CharModel().rewardDayCount() == 0; }, false},
+      {"dailyData",
+       Format(R"({{"dayOfYear":{},"consecutiveDay":-4}})",
+              host::Calendar::inst().Now().DayOfYear()),
+       [] {
+         DailyDataModel daily;
+         daily.Init();
+         return daily.dailyData().consecutiveDay == 0;
+       },
+       false},
+      {"LastNotiNewGameUtc", "soon",
+       [] {
+         NotificationCenter().Init();
+         return true;
+       },
+       true},
+  };
+  for (const auto& [key, stored, isClamped, isKeptAside] : cases) {
+    SCOPED_TRACE(key);
+    if (const int* number = std::get_if<int>(&stored)) {
+      prefs.SetInt(key, *number);
+    } else {
+      prefs.SetString(key, std::get<std::string>(stored));
+    }
+    const test::LogCapture log;
+    EXPECT_TRUE(isClamped());
+    EXPECT_TRUE(log.Mentions(Format("\"{}\"", key)));
+    const host::PrefValue* aside = prefs.Find(Format("{}.unreadable", key));
+    EXPECT_EQ(aside && *aside == stored, isKeptAside);
+  }
 }
 
 TEST_F(Player, RisesOneLevelAtATimeAndNotPastTheTop) {
