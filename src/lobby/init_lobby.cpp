@@ -29,7 +29,7 @@ void InitLobby::PrepareProgress() {
   LobbyModel& lobby = LobbyModel::inst();
   lobby.Init4Dev();
   SaveMigrations::InitPassCounters();
-  SaveMigrations::RecountImpossibleCounters();
+  SaveMigrations::RepairUnreadableCounters();
   SaveMigrations::RepairTangramRecords();
   SaveMigrations::DropMisfitRecords();
   MissionManager::inst().Init();

@@ -1,5 +1,7 @@
 #include "lobby/save_migrations.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/host/prefs.h"
 #include "progress/char_model.h"
@@ -17,25 +19,36 @@ void RunOnce(const char* doneKey, void (*migrate)()) {
   host::Prefs::inst().SetInt(doneKey, 1);
 }
 
-void DropMisfitRecordsOf(GameName game) {
+std::string PassKey(GameName game, GameMode mode) {
+  return Format(PrefsDef::PASS_STAGE, game, mode);
+}
+
+// Collects first and deletes afterwards, all at once: a save may hold thousands of misfits.
+void DropMisfitRecordsOf(const GameBrief& game) {
   LobbyModel& lobby = LobbyModel::inst();
-  const StageModel::Records* records = StageModel::inst().GetAllRecord(game);
+  const StageModel::Records* records = StageModel::inst().GetAllRecord(game.name);
   if (!records) return;
 
   std::vector<StageRecord> misfits;
   for (const auto& [key, record] : *records) {
     const GameMode mode = ModeOfLevel(record.lv);
-    const auto& modes = lobby.GetGameBrief(game).arrInfos;
-    const bool hasMode = record.lv >= 1 && record.lv <= std::ssize(modes);
-    const int stageNum = hasMode ? modes[record.lv - 1].stageNum : 0;
+    const bool hasMode = record.lv >= 1 && record.lv <= std::ssize(game.arrInfos);
+    const int stageNum = hasMode ? game.arrInfos[record.lv - 1].stageNum : 0;
     if (hasMode && record.stg <= stageNum) continue;
     misfits.push_back(record);
-    if (lobby.GetPassStageNum(game, mode) > stageNum) {
-      lobby.SavePassStageNum(game, mode, stageNum, true);
+    if (const int passed = lobby.GetPassStageNum(game.name, mode); passed > stageNum) {
+      Log::Warning("@SaveMigrations lowers \"{}\" from {} to {}, with stage {} gone",
+                   PassKey(game.name, mode), passed, stageNum, record.Key());
+      lobby.SavePassStageNum(game.name, mode, stageNum, true);
     }
   }
-  for (const StageRecord& record : misfits) {
-    StageModel::inst().DeleteRecord(game, record.lv, record.stg);
+  StageModel::inst().DeleteRecords(game.name, misfits);
+
+  for (const LevelInfo& info : game.arrInfos) {
+    if (const int passed = lobby.GetPassStageNum(game.name, info.mode); passed > info.stageNum) {
+      Log::Warning("@SaveMigrations \"{}\" counts {} stages won of {}",
+                   PassKey(game.name, info.mode), passed, info.stageNum);
+    }
   }
 }
 
@@ -47,38 +60,45 @@ void InitPassCounters() {
   host::Prefs::inst().SetInt(PrefsDef::IS_PASS_STAGE_INIT, 1);
 }
 
-void RecountImpossibleCounters() {
+void RepairUnreadableCounters() {
   LobbyModel& lobby = LobbyModel::inst();
   for (const GameBrief& game : lobby.cfgGame().arrGameBrief) {
     for (const LevelInfo& info : game.arrInfos) {
-      const std::string key = Format(PrefsDef::PASS_STAGE, game.name, info.mode);
-      if (!host::Prefs::inst().HasKey(key)) continue;
-      const int passed = host::Prefs::inst().GetInt(key, -1);
-      if (passed >= 0 && passed <= info.stageNum) continue;
-      Log::Warning("@SaveMigrations counts \"{}\" anew from the records", key);
+      const std::string key = PassKey(game.name, info.mode);
+      const host::PrefValue* stored = host::Prefs::inst().Find(key);
+      if (!stored) continue;
+      const int* passed = std::get_if<int>(stored);
+      if (passed && *passed >= 0 && *passed <= LevelInfo::MOST_STAGES) continue;
+      const int counted = LobbyUtils::CountPassedStages(game.name, info);
+      Log::Warning("@SaveMigrations \"{}\" is no count of stages, and is counted anew as {}", key,
+                   counted);
       host::Prefs::inst().SetAside(key);
-      lobby.SavePassStageNum(game.name, info.mode, LobbyUtils::CountPassedStages(game.name, info),
-                             true);
+      lobby.SavePassStageNum(game.name, info.mode, counted, true);
     }
   }
 }
 
 void RepairTangramRecords() {
   RunOnce(PrefsDef::REPAIRED_RECORD_BUG_1_6_1_7781, [] {
-    const LobbyModel& lobby = LobbyModel::inst();
+    LobbyModel& lobby = LobbyModel::inst();
     for (const LevelInfo& mode : lobby.GetGameBrief(GameName::TANGRAM).arrInfos) {
       const int passed = lobby.GetPassStageNum(GameName::TANGRAM, mode.mode);
-      for (int stage = 1; stage <= passed; ++stage) {
+      for (int stage = 1; stage <= std::min(passed, mode.stageNum); ++stage) {
         StageModel::inst().UpdateRecord(GameName::TANGRAM, LevelOf(mode.mode), stage, 0);
+      }
+      // Records beyond the mode would be made only for the next step to delete them and lower
+      // the counter, so that is done at once.
+      if (passed > mode.stageNum) {
+        Log::Warning("@SaveMigrations lowers \"{}\" from {} to {}",
+                     PassKey(GameName::TANGRAM, mode.mode), passed, mode.stageNum);
+        lobby.SavePassStageNum(GameName::TANGRAM, mode.mode, mode.stageNum, true);
       }
     }
   });
 }
 
 void DropMisfitRecords() {
-  for (const GameBrief& game : LobbyModel::inst().cfgGame().arrGameBrief) {
-    DropMisfitRecordsOf(game.name);
-  }
+  for (const GameBrief& game : LobbyModel::inst().cfgGame().arrGameBrief) DropMisfitRecordsOf(game);
 }
 
 void UnlockGamesForOldPlayer() {

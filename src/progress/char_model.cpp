@@ -5,6 +5,7 @@
 #include "core/asset_manager.h"
 #include "core/global_data.h"
 #include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/host/prefs.h"
 #include "progress/prefs_def.h"
@@ -41,18 +42,43 @@ void CharModel::InitModel() {
   _gold = Store().GetCount(PrefsDef::GOLD);
   ConvertTipsToGold();
   _lastRewardDay = Store().GetInt(PrefsDef::LAST_REWARD_TIME);
-  _rewardDayCount = Store().GetInt(PrefsDef::REWARD_DAY_COUNT);
+  _rewardDayCount = ReadRewardDayCount();
   _onlineRewardTime = static_cast<std::uint32_t>(Store().GetInt(PrefsDef::ONLINE_REWARD_TIME));
   _isLoginRwded = Store().GetInt(PrefsDef::LB_LOGIN_RWD) > 0;
   LoadLevelData();
-  _gameTheme = EnumFromInt<GameTheme>(Store().GetInt(PrefsDef::GAME_THEME))
-                   .value_or(GlobalData::DEFAULT_GAME_THEME);
+  _gameTheme = ReadGameTheme();
+}
+
+int CharModel::ReadRewardDayCount() {
+  const int count = Store().GetInt(PrefsDef::REWARD_DAY_COUNT);
+  if (count >= 0 && count < std::ssize(GlobalData::DAY_REWARD)) return count;
+  Log::Warning("@CharModel \"{}\" holds {}, which is no day of the reward; it counts as 0",
+               PrefsDef::REWARD_DAY_COUNT, count);
+  return 0;
+}
+
+GameTheme CharModel::ReadGameTheme() {
+  const int number = Store().GetInt(PrefsDef::GAME_THEME);
+  if (const auto theme = EnumFromInt<GameTheme>(number)) return *theme;
+  Log::Warning("@CharModel \"{}\" holds {}, which is no theme; it is kept aside",
+               PrefsDef::GAME_THEME, number);
+  Store().SetAside(PrefsDef::GAME_THEME);
+  return GlobalData::DEFAULT_GAME_THEME;
 }
 
 void CharModel::ConvertTipsToGold() {
   const int tips = Store().GetInt(PrefsDef::TIPS_CNT);
   if (tips < 1) return;
-  AddGold(std::min(tips, MAX_GOLD_GAIN) * GlobalData::GAME_TIPS_COST);
+  const std::int64_t worth = std::int64_t{tips} * GlobalData::GAME_TIPS_COST;
+  if (worth > MAX_GOLD_GAIN) {
+    Log::Warning("@CharModel \"{}\" holds {} tips, worth more than the {} coins that it can give",
+                 PrefsDef::TIPS_CNT, tips, MAX_GOLD_GAIN);
+  }
+  if (_gold > MAX_GOLD) {
+    Log::Warning("@CharModel \"{}\" holds {} tips, for which a balance of {} has no room",
+                 PrefsDef::TIPS_CNT, tips, _gold);
+  }
+  AddGold(static_cast<int>(std::min<std::int64_t>(worth, MAX_GOLD_GAIN)));
   Store().DeleteKey(PrefsDef::TIPS_CNT);
 }
 

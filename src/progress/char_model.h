@@ -104,6 +104,8 @@ class CharModel : public ModelBase, public Singleton<CharModel> {
  private:
   void InitModel();
   void ConvertTipsToGold();
+  static int ReadRewardDayCount();
+  static GameTheme ReadGameTheme();
   void LoadLevelData();
   void SaveGold(int gold, bool saveToRemote);
 

@@ -1,7 +1,9 @@
 #include "progress/daily_data_model.h"
 
 #include <cstdlib>
+#include <type_traits>
 
+#include "platform/base/log.h"
 #include "platform/host/calendar.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
@@ -31,6 +33,14 @@ DailyData ReadDailyData(const Json& json) {
     Require(std::abs(std::int64_t{field}) <= MOST, "\"{}\" is out of range", name);
   });
   Require(data.dayOfYear >= 1 && data.dayOfYear <= 366, "{} is not a day", data.dayOfYear);
+  ForEachField(data, [&](const char* name, auto& field) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>) {
+      if (field >= 0) return;
+      Log::Warning("@DailyDataModel \"{}\" counts {} in \"{}\", which becomes 0",
+                   PrefsDef::DAILY_DATA, field, name);
+      field = 0;
+    }
+  });
   return data;
 }
 

@@ -42,6 +42,8 @@ GameBrief ReadGameBrief(const Json& json) {
     Require(info.mode != GameMode::DEF && LevelOf(info.mode) == std::ssize(brief.arrInfos),
             "the modes of {} are out of order", name);
     Require(info.stageNum > 0, "{} {} has no stages", name, info.mode);
+    Require(info.stageNum <= LevelInfo::MOST_STAGES, "{} {} can't have {} stages", name, info.mode,
+            info.stageNum);
   }
   return brief;
 }

@@ -12,6 +12,9 @@ namespace cabinet {
 
 /// One mode of a game.
 struct LevelInfo {
+  /// More stages than any mode may have: the stage list would not come up.
+  static constexpr int MOST_STAGES = 1'000;
+
   GameMode mode = GameMode::EASY;
   /// The stages are numbered from 1 to this.
   int stageNum = 0;
@@ -64,7 +67,8 @@ struct SortGameBrief {
 };
 
 /// Gives nothing, after logging why, unless the text holds each game value once, each game's modes
-/// in order, and a default lobby order. The entries stay in the text's order.
+/// in order with 1 to `LevelInfo::MOST_STAGES` stages, and a default lobby order. The entries stay
+/// in the text's order.
 std::optional<GameCfg> ParseGameCfg(std::string_view text);
 
 }  // namespace cabinet

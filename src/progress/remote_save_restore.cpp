@@ -15,7 +15,8 @@ namespace cabinet {
 namespace {
 
 constexpr char BAD_DOCUMENT[] = "@RemoteSaveManager bad document";
-constexpr std::array RESTORED_GAMES{GameName::COLOR_FILL, GameName::ONE_LINE, GameName::SUDOKU,
+/// The games whose records tell whether a remote document differs from local progress.
+constexpr std::array COMPARED_GAMES{GameName::COLOR_FILL, GameName::ONE_LINE, GameName::SUDOKU,
                                     GameName::PLUMBER, GameName::MAZE_DASH};
 
 /// One member of the document, checked and ready to be applied.
@@ -74,7 +75,7 @@ Step ReadStep(const std::string& key, const Json& value) {
   if (key == RemoteKey::UNLOCKED_INFO) {
     return std::bind_front(RestoreUnlockCounts, ReadEntries(value, ReadLockInfo));
   }
-  for (const GameName game : RESTORED_GAMES) {
+  for (const GameName game : LobbyModel::inst().lstGames) {
     if (key != StageModel::GetGameRecordKey(game)) continue;
     return std::bind_front(RestoreRecords, game, ReadEntries(value, StageRecord::FromJson));
   }
@@ -98,7 +99,7 @@ void UnlockPlayedModes() {
 bool DiffersFromLocal(const Json& json) {
   const Json* gold = json.Find(RemoteKey::GOLD);
   if (!gold || gold->As<int>() != CharModel::inst().gold()) return true;
-  return std::ranges::any_of(RESTORED_GAMES, [&](GameName game) {
+  return std::ranges::any_of(COMPARED_GAMES, [&](GameName game) {
     const Json* records = json.Find(StageModel::GetGameRecordKey(game));
     return (records ? std::ssize(records->Members()) : 0) !=
            LobbyModel::inst().FetchPassCount(game);
@@ -128,6 +129,9 @@ bool RemoteSaveManager::UseRemoteCoverLocal(const Json& jsonRoot) {
 
   LobbyModel::inst().ClearAllPassStageNum();
   StageModel::inst().ClearAllData();
+  // A game that the document has no records of would otherwise get its old ones back on the
+  // next launch.
+  StageModel::inst().StoreAll();
   for (const Step& step : steps) step();
   if (isOldSave) {
     UnlockPlayedModes();

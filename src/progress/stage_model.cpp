@@ -1,8 +1,11 @@
 #include "progress/stage_model.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/util/serialization.h"
+#include "platform/base/log.h"
 #include "progress/lobby_model.h"
 #include "progress/prefs_def.h"
 #include "progress/remote_save_manager.h"
@@ -11,25 +14,47 @@
 namespace cabinet {
 namespace {
 
-/// Takes whatever is stored, so that one bad record does not cost the player the others.
-struct UncheckedRecord {
-  static UncheckedRecord FromJson(const Json& json) { return {json}; }
-  Json json;
-};
+/// The stored pairs as they stand, so that one bad record does not cost the player the others.
+std::vector<std::pair<std::string, Json>> ReadStoredPairs(const Json& json) {
+  const auto& keys = json["keys"].Items();
+  const auto& values = json["values"].Items();
+  std::vector<std::pair<std::string, Json>> pairs;
+  for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+    pairs.emplace_back(keys[i].As<std::string>(), values[i]);
+  }
+  return pairs;
+}
 
+// Linear in the records, since a save may hold thousands that the catalogue no longer has.
 StageModel::Records InitRecord(const std::string& prefsKey) {
   StageModel::Records records;
-  const auto stored =
-      ReadStoredJson(prefsKey, Serialization<std::string, UncheckedRecord>::FromJson);
+  const auto stored = ReadStoredJson(prefsKey, ReadStoredPairs);
   if (!stored) return records;
-  for (const auto& [key, record] : stored->ToDictionary()) {
+  std::unordered_map<std::string, std::size_t> placeOf;
+  bool isAltered = false;
+  for (const auto& [key, json] : *stored) {
+    StageRecord record;
     try {
-      records.Set(key, StageRecord::FromJson(record.json));
+      record = StageRecord::FromJson(json);
     } catch (const DataError& error) {
       Log::Error("@StageModel skips record {} of \"{}\": {}", key, prefsKey, error.what());
-      host::Prefs::inst().SetAside(prefsKey);
+      isAltered = true;
+      continue;
+    }
+    // The record says which stage it is; the key is only made from it.
+    if (record.Key() != key) {
+      Log::Warning("@StageModel \"{}\" holds stage {} under {}, and keeps it as {}", prefsKey,
+                   record.Key(), key, record.Key());
+      isAltered = true;
+    }
+    const auto [place, isNew] = placeOf.try_emplace(record.Key(), records.size());
+    if (isNew) {
+      records.Append(record.Key(), record);
+    } else if (StageRecord& held = (records.begin() + place->second)->second; record.t < held.t) {
+      held = record;
     }
   }
+  if (isAltered) host::Prefs::inst().SetAside(prefsKey);
   return records;
 }
 
@@ -96,8 +121,28 @@ void StageModel::DeleteRecord(GameName gameName, int level, int stage, bool save
   if (saveToRemote) RemoteSaveManager::inst().DeleteOneStageRecord(gameName, level, stage);
 }
 
+void StageModel::DeleteRecords(GameName gameName, const std::vector<StageRecord>& stageRecords,
+                               bool saveToRemote) {
+  Records* records = FindRecords(gameName);
+  if (!records || stageRecords.empty()) return;
+  std::unordered_set<std::string> keys;
+  for (const StageRecord& record : stageRecords) keys.insert(record.Key());
+  records->RemoveIf([&](const auto& entry) { return keys.contains(entry.first); });
+  Store(gameName);
+  if (!saveToRemote) return;
+  for (const StageRecord& record : stageRecords) {
+    RemoteSaveManager::inst().DeleteOneStageRecord(gameName, record.lv, record.stg);
+  }
+}
+
 void StageModel::ClearAllData() {
   for (const GameName game : LobbyModel::inst().lstGames) _dicGameStageRecord[game].clear();
+}
+
+void StageModel::StoreAll() {
+  for (const GameName game : LobbyModel::inst().lstGames) {
+    if (FindRecords(game)) Store(game);
+  }
 }
 
 void StageModel::Store(GameName gameName) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/model_base.h"
 #include "platform/base/ordered_map.h"
@@ -33,8 +34,13 @@ class StageModel : public ModelBase, public Singleton<StageModel> {
   void UpdateRecord(GameName gameName, int level, int stage, int passSecond);
   void ForceUpdateRecord(GameName gameName, const StageRecord& newRecord, bool saveToRemote = true);
   void DeleteRecord(GameName gameName, int level, int stage, bool saveToRemote = true);
+  /// As `DeleteRecord` for each, in their order, but writes the game's records once.
+  void DeleteRecords(GameName gameName, const std::vector<StageRecord>& stageRecords,
+                     bool saveToRemote = true);
   /// Forgets every record, in memory only.
   void ClearAllData();
+  /// Writes every game's records as they are in memory.
+  void StoreAll();
 
  private:
   Records* FindRecords(GameName gameName);

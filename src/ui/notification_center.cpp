@@ -26,8 +26,17 @@ constexpr auto FREE_TIPS_SECONDS =
 constexpr auto NEW_GAME_SECONDS =
     static_cast<std::uint32_t>(NotificationCenter::NEW_GAME_TRIGER_HOUR * TimeTool::HOUR_SECOND);
 
+/// Nothing when the key is absent, or holds no time, which is logged and kept aside.
 std::optional<std::uint32_t> StoredTime(std::string_view key) {
-  return ParseNumber<std::uint32_t>(Prefs::inst().GetString(key));
+  if (!Prefs::inst().HasKey(key)) return std::nullopt;
+  const std::string text = Prefs::inst().GetString(key);
+  const auto time = ParseNumber<std::uint32_t>(text);
+  if (!time) {
+    Log::Warning("@NotificationCenter \"{}\" holds \"{}\", which is no time; it is kept aside", key,
+                 text);
+    Prefs::inst().SetAside(key);
+  }
+  return time;
 }
 
 std::uint32_t StoreNow(std::string_view key) {

@@ -10,10 +10,13 @@
 #include "endurance/mutation.h"
 #include "endurance/random_player.h"
 #include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "platform/base/strings.h"
 #include "platform/host/prefs_file.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
 #include "progress/prefs_def.h"
+#include "progress/stage_model.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -247,6 +250,83 @@ TEST_F(BadSaves, RubbishValuesDoNoHarmAndThoseOfTheWrongTypeAreKept) {
       EXPECT_TRUE(log.Mentions("\"gold\""));
     }
   }
+}
+
+TEST_F(BadSaves, ValuesOutOfRangeAreNamedAndClampedOrKeptAside) {
+  using namespace PrefsDef;
+  PrefTable values = host::PrefsFile(quit.Path()).Load();
+  const int flowStages = Shipped().StageCounts(GameName::FLOW).front();
+  const std::string flowPass = Format(PASS_STAGE, GameName::FLOW, GameMode::EASY);
+  const std::string sudokuPass = Format(PASS_STAGE, GameName::SUDOKU, GameMode::EASY);
+  const std::string daily = std::get<std::string>(values.at(DAILY_DATA));
+  // The first won stage of one-line is filed under another key.
+  const std::string oneLine = std::get<std::string>(values.at(ONE_LINE));
+  const std::map<std::string, PrefValue> spoiled{
+      {GAME_THEME, 7},
+      {REWARD_DAY_COUNT, -3},
+      {DAILY_DATA, ReplaceAll(daily, "\"consecutiveDay\":1", "\"consecutiveDay\":-2")},
+      {flowPass, flowStages + 5},
+      {sudokuPass, -4},
+      {LAST_NOTI_NEW_GAME_UTC, "soon"},
+      {ONE_LINE, ReplaceAll(oneLine, "\"keys\":[\"1_1\"", "\"keys\":[\"3_7\"")},
+      {TIPS_CNT, 1'000'000}};
+  std::set<std::string> keys;
+  for (const auto& [key, value] : spoiled) {
+    ASSERT_NE(values[key], value) << key;
+    values[key] = value;
+    keys.insert(key);
+  }
+  {
+    host::PrefsFile file(quit.Path());
+    std::ignore = file.Load();
+    file.Store(keys, values);
+  }
+
+  BeginCase("values out of range");
+  const test::LogCapture log;
+  RandomPlayer player({{.dataFolder = quit.Path()}});
+  for (const auto& [key, value] : spoiled) EXPECT_TRUE(log.Mentions(Format("\"{}\"", key))) << key;
+  const host::Prefs& prefs = host::Prefs::inst();
+  const auto keptAside = [&](const std::string& key) {
+    const PrefValue* aside = prefs.Find(key + ".unreadable");
+    return aside && *aside == spoiled.at(key);
+  };
+  for (const std::string& key : {std::string(GAME_THEME), std::string(LAST_NOTI_NEW_GAME_UTC),
+                                 std::string(ONE_LINE), sudokuPass}) {
+    EXPECT_TRUE(keptAside(key)) << key;
+  }
+  EXPECT_EQ(CharModel::inst().gameTheme(), GameTheme::NORMAL);
+  EXPECT_EQ(CharModel::inst().gold(), GOLD + 999'999);
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::SUDOKU, GameMode::EASY), 1);
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), flowStages + 5);
+  EXPECT_TRUE(StageModel::inst().HasPassed(GameName::ONE_LINE, GameMode::EASY, 1));
+  PlayOn(player, GameName::COLOR_FILL);
+}
+
+TEST_F(BadSaves, TenThousandRecordsThatTheCatalogueLacksGoAtTheFirstStart) {
+  PrefTable values = host::PrefsFile(quit.Path()).Load();
+  Json stored = Json::Parse(std::get<std::string>(values.at("FLOW")));
+  Json keys = stored["keys"], records = stored["values"];
+  for (int stage = 1; stage <= 10'000; ++stage) {
+    const StageRecord record{stage % 3 == 0 ? 40 : 1, 1000 + stage, stage};
+    keys.Push(record.Key());
+    records.Push(record.ToJson());
+  }
+  values["FLOW"] = Json::Object({{"keys", keys}, {"values", records}}).Dump();
+  {
+    host::PrefsFile file(quit.Path());
+    std::ignore = file.Load();
+    file.Store({"FLOW"}, values);
+  }
+
+  BeginCase("ten thousand records beyond the catalogue");
+  RandomPlayer player({{.dataFolder = quit.Path()}});
+  EXPECT_EQ(StageModel::inst().CountRecords(GameName::FLOW), 1);
+  PlayOn(player);
+  player.driver.Relaunch();
+  player.driver.SkipSplash();
+  EXPECT_EQ(StageModel::inst().CountRecords(GameName::FLOW), 2);
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 2);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(Catalogue, BadDocumentsAndLookUpsAreLoggedAndChangeNothing) {
                                 {"\"name\": 12,", "\"name\": 13,"},
                                 {"\"extendGame\": 8", "\"extendGame\": 80"},
                                 {"\"mode\": 1,", "\"mode\": 2,"},
+                                {"\"stageNum\": 100", "\"stageNum\": 1000000"},
                                 {"\"default\"", "\"en_US\""}}) {
     test::LogCapture log;
     lobby.InitGameCfg(ReplaceAll(ShippedText(), from, to));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/base/files.h"
 #include "platform/host/calendar.h"
 #include "progress/daily_data_model.h"
@@ -9,6 +11,7 @@
 #include "support/fresh_player.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "ui/notification_center.h"
 
 namespace cabinet {
 namespace {
@@ -35,15 +38,18 @@ TEST_F(StageRecords, KeepTheBestTimeInTheStoredForm) {
 }
 
 TEST_F(StageRecords, DamagedTextIsSetAsideAndItsSoundRecordsStay) {
+  // The third record is filed under another stage's key, and the fourth stands for the same stage.
   const std::string partly =
-      R"({"keys":["1_1","1_2"],"values":[{"lv":"x"},{"lv":1,"stg":2,"t":0}]})";
+      R"({"keys":["1_1","1_2","5_5","1_4"],"values":[{"lv":"x"},{"lv":1,"stg":2,"t":0},)"
+      R"({"lv":1,"stg":4,"t":9},{"lv":1,"stg":4,"t":7}]})";
   prefs.SetString("oneLine", partly);
   prefs.SetString("FLOW", "{cut");
   prefs.SetString("FLOW.unreadable", "older");
   StageModel::inst().UpdateRecord(ONE_LINE, 1, 3, 0);
   StageModel::inst().UpdateRecord(FLOW, 1, 3, 0);
 
-  EXPECT_THAT(StageModel().GetAllRecord(ONE_LINE)->Keys(), ElementsAre("1_2", "1_3"));
+  EXPECT_THAT(StageModel().GetAllRecord(ONE_LINE)->Keys(), ElementsAre("1_2", "1_4", "1_3"));
+  EXPECT_EQ(StageModel().GetRecord(ONE_LINE, 1, 4), (StageRecord{1, 4, 7}));
   EXPECT_EQ(prefs.GetString("oneLine.unreadable"), partly);
   EXPECT_EQ(prefs.GetString("FLOW.unreadable"), "older");
   EXPECT_EQ(prefs.GetString("FLOW.unreadable2"), "{cut");
@@ -76,6 +82,48 @@ TEST_F(Player, OldTipsBecomeCoinsOnceAndTheIdentityIsKept) {
   EXPECT_FALSE(prefs.HasKey("BETA_SETTLE_COIN2"));
   player.InitBetaUser();
   EXPECT_EQ(prefs.GetInt("BETA_SETTLE_COIN2", -1), player.useSettleCoinBeta());
+}
+
+TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
+  struct Case {
+    const char* key;
+    host::PrefValue stored;
+    std::function<bool()> isClamped;
+    bool isKeptAside;
+  };
+  const Case cases[] = {
+      {"tipsCnt", 40'000, [] { return CharModel().gold() == 999'999; }, false},
+      {"GameTheme", 9, [] { return CharModel().gameTheme() == GameTheme::NORMAL; }, true},
+      {"rewardDayCount", -2, [] { return CharModel().rewardDayCount() == 0; }, false},
+      {"dailyData",
+       Format(R"({{"dayOfYear":{},"consecutiveDay":-4}})",
+              host::Calendar::inst().Now().DayOfYear()),
+       [] {
+         DailyDataModel daily;
+         daily.Init();
+         return daily.dailyData().consecutiveDay == 0;
+       },
+       false},
+      {"LastNotiNewGameUtc", "soon",
+       [] {
+         NotificationCenter().Init();
+         return true;
+       },
+       true},
+  };
+  for (const auto& [key, stored, isClamped, isKeptAside] : cases) {
+    SCOPED_TRACE(key);
+    if (const int* number = std::get_if<int>(&stored)) {
+      prefs.SetInt(key, *number);
+    } else {
+      prefs.SetString(key, std::get<std::string>(stored));
+    }
+    const test::LogCapture log;
+    EXPECT_TRUE(isClamped());
+    EXPECT_TRUE(log.Mentions(Format("\"{}\"", key)));
+    const host::PrefValue* aside = prefs.Find(Format("{}.unreadable", key));
+    EXPECT_EQ(aside && *aside == stored, isKeptAside);
+  }
 }
 
 TEST_F(Player, RisesOneLevelAtATimeAndNotPastTheTop) {
@@ -149,6 +197,34 @@ TEST_F(RemoteSave, OnlyASoundDocumentReplacesLocalProgress) {
   EXPECT_FALSE(StageModel::inst().HasPassed(SUDOKU, EASY, 1));
   // A save from before modes had prices keeps the modes that it has begun.
   EXPECT_EQ(lobby.GetUnlockCount(SUDOKU, HARD), 100);
+}
+
+TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
+  // Each game's remote records are its second mode's first stages, as many as its place in the
+  // list; the first game's list is empty. Locally every game has won three stages of its first.
+  Json document = Json::Object({{"gold", 7}, {"freeUnlockForOldPlayer", true}});
+  for (int place = 0; const GameName game : lobby.lstGames) {
+    Pass(game, EASY, 3);
+    Json records = Json::Object();
+    for (int stage = 1; stage <= place; ++stage) {
+      const StageRecord record{2, stage, stage};
+      records.Set(record.Key(), record.ToJson().Dump());
+    }
+    document.Set(StageModel::GetGameRecordKey(game), records);
+    ++place;
+  }
+  ASSERT_TRUE(RemoteSaveManager::inst().UseRemoteCoverLocal(document));
+
+  for (int place = 0; const GameName game : lobby.lstGames) {
+    SCOPED_TRACE(EnumName(game));
+    StageModel stored;
+    EXPECT_EQ(stored.CountRecords(game), place);
+    EXPECT_EQ(stored.GetRecord(game, 2, place),
+              place > 0 ? std::optional(StageRecord{2, place, place}) : std::nullopt);
+    EXPECT_EQ(lobby.GetPassStageNum(game, EASY), 0);
+    EXPECT_EQ(lobby.GetPassStageNum(game, NORMAL), place);
+    ++place;
+  }
 }
 
 TEST(PrefsManager, ValuesComeBackWholeWithOrWithoutScrambling) {

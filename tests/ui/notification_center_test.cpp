@@ -54,6 +54,9 @@ TEST_F(NotificationCenterTest, AFreeTipIsDueOnceADayAndNothingWhenSwitchedOff) {
   Launch();
   EXPECT_EQ(Center().LastGetFreeTipsUtc(), 0u);
   EXPECT_NEAR(Center().LastNotiNewGameUtc(), TimeTool::GetUtcSecond(), 2);
+  EXPECT_EQ(Prefs::inst().GetString("LastNotiNewGameUtc.unreadable"), "soon");
+  EXPECT_EQ(Prefs::inst().GetString("LastGetFreeTipsUtc.unreadable"), "-5");
+  std::erase_if(log.problems, [](const std::string& line) { return line.ends_with("kept aside"); });
   EXPECT_THAT(Leave(), ElementsAre(300, 84600));
 
   driver->Relaunch();
@@ -68,6 +71,11 @@ TEST_F(NotificationCenterTest, AFreeTipIsDueOnceADayAndNothingWhenSwitchedOff) {
   driver->Wait(2);
   EXPECT_THAT(Leave(), ElementsAre());
   EXPECT_EQ(Prefs::inst().GetString("LastNotiNewGameUtc"), stored);
+  // Until a free tip is taken, each launch finds its time unreadable.
+  std::erase_if(log.problems, [](const std::string& line) {
+    return line ==
+           R"(@NotificationCenter "LastGetFreeTipsUtc" holds "-5", which is no time; it is kept aside)";
+  });
 }
 
 TEST_F(NotificationCenterTest, AFreeTipTappedBeforeTheLobbyEntersTheLastGameAfterTheSplash) {

@@ -94,13 +94,34 @@ Json Json::Object(std::vector<Member> members) {
 
 Json Json::Object() { return Json(Kind::OBJECT, 0); }
 
+namespace {
+
+// Not by the parser's callback, which makes a long list of objects cost the square of its length.
+void LimitDepth(std::string_view text) {
+  int depth = 0;
+  bool isInText = false, isEscaped = false;
+  for (const char c : text) {
+    if (isEscaped) {
+      isEscaped = false;
+    } else if (isInText) {
+      isEscaped = c == '\\';
+      isInText = c != '"';
+    } else if (c == '"') {
+      isInText = true;
+    } else if (c == '[' || c == '{') {
+      Require(++depth <= MAX_DEPTH, "nested too deeply");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+}  // namespace
+
 Json Json::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Library::parse_event_t, Library&) {
-    Require(depth <= MAX_DEPTH, "nested too deeply");
-    return true;
-  };
+  LimitDepth(text);
   try {
-    return FromLibrary(Library::parse(text, limitDepth));
+    return FromLibrary(Library::parse(text));
   } catch (const Library::exception& error) {
     const std::string_view message = error.what();
     throw DataError(std::string(message.substr(message.find(' ') + 1)));

@@ -44,10 +44,16 @@ class OrderedMap {
     }
   }
 
+  /// Adds last without looking for the key, which the caller knows to be new.
+  void Append(Key key, Value value) { _entries.emplace_back(std::move(key), std::move(value)); }
+
   /// Takes the key by value, since it may be an entry's own.
   bool Remove(Key key) {
     return std::erase_if(_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
   }
+
+  /// Removes every entry that `remove(entry)` picks, in one pass; gives how many.
+  std::size_t RemoveIf(auto remove) { return std::erase_if(_entries, remove); }
 
   std::vector<Key> Keys() const {
     std::vector<Key> keys;

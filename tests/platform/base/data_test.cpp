@@ -48,6 +48,8 @@ TEST(Json, ReaderLogsWhyAndGivesNothing) {
     EXPECT_FALSE(ReadJson(text, "bad", [](const Json& j) { return j.Get<std::vector<int>>("n"); }));
     EXPECT_TRUE(log.Mentions(why)) << why;
   }
+  // Brackets inside a text nest nothing, an escaped quote included.
+  EXPECT_EQ(Json::Parse("[\"\\\"" + std::string(100, '[') + "\"]").Items().size(), 1u);
 }
 
 TEST(Xml, KnowsItsLines) {
