@@ -127,7 +127,11 @@ TEST_F(BadSaves, ADamagedFileIsReadOrKeptAsideAndSavingGoesOn) {
     std::ignore = host::PrefsFile(folder.Path()).Load();
     const auto kept = ReadFile(folder.Path() / "prefs.db.damaged-1");
     EXPECT_EQ(kept.has_value(), log.Mentions("can't read"));
-    if (kept) {
+    if (bytes.empty()) {
+      // As a first start that ended early leaves it.
+      EXPECT_FALSE(kept);
+      EXPECT_TRUE(host::PrefsFile(folder.Path()).Load().empty());
+    } else if (kept) {
       EXPECT_TRUE(kept == bytes);
     } else {
       // Damage inside a value is beyond the file's checks, but no key may vanish unnoticed.
