@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "support/log_capture.h"
+#include "support/store_damage.h"
 #include "support/temp_folder.h"
 
 namespace cabinet::host {
@@ -19,39 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-std::uint32_t Word(std::string_view bytes, std::size_t at, int size = 4) {
-  std::uint32_t word = 0;
-  for (int n = 0; n < size; ++n) word = word << 8 | static_cast<std::uint8_t>(bytes[at + n]);
-  return word;
-}
-
-/// Where each page of a closed store begins, if its first byte is one of `kinds`.
-std::vector<std::size_t> PagesOf(std::string_view file, std::string_view kinds) {
-  const std::size_t size = Word(file, 16, 2) == 1 ? 65536 : Word(file, 16, 2);
-  std::vector<std::size_t> pages;
-  for (std::size_t page = 0; page < file.size() / size; ++page) {
-    // The first page holds the file's header first.
-    if (kinds.find(file[page * size + (page == 0 ? 100 : 0)]) != kinds.npos) {
-      pages.push_back(page * size);
-    }
-  }
-  return pages;
-}
-
-/// Where each frame of a write-ahead log begins, and whether it ends a commit.
-std::vector<std::pair<std::size_t, bool>> FramesOf(std::string_view log) {
-  const std::size_t frame = 24 + Word(log, 8);
-  std::vector<std::pair<std::size_t, bool>> frames;
-  for (std::size_t at = 32; at + frame <= log.size(); at += frame) {
-    frames.emplace_back(at, Word(log, at + 4) != 0);
-  }
-  return frames;
-}
-
-void Garble(std::string& bytes, std::size_t from, std::size_t count) {
-  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), count, '\xFF');
-}
 
 class PrefsTest : public testing::Test {
  protected:
@@ -111,25 +79,22 @@ TEST_F(PrefsTest, ADamagedFileGivesBackWhatCanStillBeRead) {
   for (int n = 0; n < COUNT; ++n) prefs->SetString(Format("key{}", n), valueOf(n));
   prefs.reset();
   const std::string sound = ReadFile(folder.Path() / "prefs.db").value();
-  const std::size_t pageSize = Word(sound, 16, 2);
+  const std::size_t pageSize = test::PageSize(sound);
+  const auto leaves = test::PagesOf(sound, test::TABLE_LEAVES);
+  ASSERT_GE(leaves.size(), 3u);
 
-  // Index pages are 0x02 and 0x0A, table pages 0x05 and 0x0D.
+  std::string leafLost = sound, headerLost = sound;
+  test::Garble(leafLost, leaves[leaves.size() / 2], pageSize);
+  test::Garble(headerLost, 0, pageSize);
   const struct {
     const char* damage;
-    std::string pageKinds;
+    std::string bytes;
     int keptAtLeast, keptAtMost;
-  } cases[] = {{"its key index", "\x02\x0A", COUNT, COUNT},
-               {"a page of the table", "\x0D", 1, COUNT - 1},
-               {"its first page", "", 0, 0}};
-  for (const auto& [damage, pageKinds, keptAtLeast, keptAtMost] : cases) {
+  } cases[] = {{"its key index", test::WithoutIndex(sound), COUNT, COUNT},
+               {"a page of the table", leafLost, 1, COUNT - 1},
+               {"its first page", headerLost, 0, 0}};
+  for (const auto& [damage, bytes, keptAtLeast, keptAtMost] : cases) {
     SCOPED_TRACE(damage);
-    std::string bytes = sound;
-    if (pageKinds.empty()) Garble(bytes, 0, pageSize);
-    // Of the table's leaves, one in the middle.
-    const std::vector<std::size_t> pages = PagesOf(sound, pageKinds);
-    for (std::size_t n = 0; n < pages.size(); ++n) {
-      if (pageKinds != "\x0D" || n == pages.size() / 2) Garble(bytes, pages[n], pageSize);
-    }
     const test::TempFolder damaged;
     ASSERT_TRUE(WriteFile(damaged.Path() / "prefs.db", bytes));
 
@@ -146,7 +111,7 @@ TEST_F(PrefsTest, ADamagedFileGivesBackWhatCanStillBeRead) {
       }
     }
     EXPECT_TRUE(damageLog.Mentions(Format("kept {} of its values", kept)));
-    if (pageKinds == "\x0D") {
+    if (bytes == leafLost) {
       EXPECT_TRUE(damageLog.Mentions(Format("lost {}", COUNT - kept)));
     }
     EXPECT_EQ(ReadFile(damaged.Path() / "prefs.db.damaged-1"), bytes);
@@ -207,13 +172,9 @@ TEST_F(PrefsTest, ADamagedLogIsSetAsideButATornLastCommitIsNot) {
   }
   const std::string store = ReadFile(live.Path() / "prefs.db").value();
   const std::string sound = ReadFile(live.Path() / "prefs.db-wal").value();
-  const auto frames = FramesOf(sound);
-  const auto firstCommit = std::ranges::find_if(frames, [](auto frame) { return frame.second; });
-  ASSERT_LT(firstCommit + 1, frames.end() - 1);
-
-  std::string damaged = sound, torn = sound;
-  Garble(damaged, (firstCommit + 1)->first + 24, 64);
-  torn.resize(frames.back().first + 100);
+  const std::string damaged = test::WithSecondCommitSpoiled(sound);
+  ASSERT_NE(damaged, sound);
+  const std::string torn = sound.substr(0, test::FramesOf(sound).back().at + 100);
   const struct {
     const char* log;
     std::string bytes;
