@@ -132,15 +132,15 @@ struct LogSum {
 /// of the log's generation that fails its checksum, and a commit of that generation after it. A
 /// kill leaves at most a torn tail, with no commit beyond it.
 bool HidesCommits(std::string_view log) {
-  constexpr std::size_t HEADER = 32, FRAME_HEADER = 24;
-  if (log.empty()) return false;
-  if (log.size() < HEADER) return true;
+  constexpr std::size_t HEADER = 32, FRAME_HEADER = 24, SMALLEST_PAGE = 512;
+  // Without a whole frame there is no commit; a disk that filled up may have cut the header.
+  if (log.size() < HEADER + FRAME_HEADER + SMALLEST_PAGE) return false;
   const std::uint32_t magic = Word(log, 0), pageSize = Word(log, 8);
   const bool isBigEndian = (magic & 1) != 0;
   LogSum sum = LogSum().Over(log.substr(0, 24), isBigEndian);
-  if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 ||
+  if ((magic & ~1u) != 0x377f0682 || pageSize < SMALLEST_PAGE || pageSize > 65536 ||
       (pageSize & (pageSize - 1)) != 0 || !sum.Matches(log, 24)) {
-    return log.size() > HEADER;
+    return true;
   }
   const std::string_view salt = log.substr(16, 8);
   bool isBroken = false;
@@ -268,7 +268,11 @@ void Insert(sqlite3* database, const std::string& key, const PrefValue& value) {
 
 /// A whole new file, or none.
 void WriteNew(const fs::path& file, const PrefTable& values) {
-  for (const char* suffix : {"", "-journal"}) fs::remove(file.string() + suffix);
+  const auto remove = [&file] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal"}) fs::remove(file.string() + suffix, ignored);
+  };
+  remove();
   try {
     const Database database = OpenDatabase(file, "mode=rwc");
     CreateTable(database.get());
@@ -276,7 +280,7 @@ void WriteNew(const fs::path& file, const PrefTable& values) {
     for (const auto& [key, value] : values) Insert(database.get(), key, value);
     Statement(database.get(), "COMMIT").Step();
   } catch (const std::runtime_error&) {
-    for (const char* suffix : {"", "-journal"}) fs::remove(file.string() + suffix);
+    remove();
     throw;
   }
 }
