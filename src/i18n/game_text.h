@@ -192,6 +192,6 @@ inline constexpr Key SHIKAKU_6{""};
 
 // Saves. {0} is how many values were kept.
 inline constexpr Key SAVE_SET_ASIDE{
-    "Your save could not be read in full. {0} entries were kept; the damaged file is beside it."};
+    "Your save could not be read in full. Entries kept: {0}. The damaged file is beside it."};
 
 }  // namespace cabinet::GameText

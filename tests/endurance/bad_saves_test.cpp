@@ -211,6 +211,7 @@ TEST_F(BadSaves, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EXPECT_LE(log.problems.size(), 2u) << testing::PrintToString(log.problems);
     player.driver.Relaunch();
     EXPECT_EQ(host::Prefs::inst().Values().at("FLOW"), played.at("FLOW"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged-1"));
   }
 }
 

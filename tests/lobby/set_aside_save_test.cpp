@@ -18,8 +18,8 @@ TEST_F(SetAsideSave, IsToldOfOnceTheSplashHasGoneAndNeverAgain) {
   log.problems.clear();
   ASSERT_TRUE(WindowManager::IsOpened(WindowId::CONFIRM));
   EXPECT_EQ(app.Get("txtContent").Text(),
-            "Your save could not be read in full. 0 entries were recovered. The damaged file is "
-            "kept beside the new one.");
+            "Your save could not be read in full. Entries recovered: 0. The damaged file is kept "
+            "beside the new one.");
 
   app.Tap("btnConfirm");
   app.Wait(0.5f);

@@ -127,6 +127,18 @@ TEST_F(PrefsTest, ADamagedFileGivesBackWhatCanStillBeRead) {
   }
 }
 
+TEST_F(PrefsTest, AKillWhileSettingAsideLosesNothing) {
+  const fs::path store = folder.Path() / "prefs.db", salvaged = folder.Path() / "prefs.db.salvaged";
+  Open()->SetInt("gold", 3);
+  fs::rename(store, salvaged);
+  // Killed once the damaged file had gone aside, and again while the next start salvaged it anew.
+  EXPECT_EQ(Open()->GetInt("gold"), 3);
+  ASSERT_TRUE(WriteFile(salvaged, "half a store"));
+  ASSERT_TRUE(WriteFile(store, "rubbish"));
+  EXPECT_EQ(Open()->GetInt(Prefs::SET_ASIDE_KEY, -1), 0);
+  EXPECT_FALSE(fs::exists(salvaged));
+}
+
 TEST_F(PrefsTest, AnEmptyFileIsANewStoreUnlessALogBesideItHoldsWrites) {
   const struct {
     const char* beside;
