@@ -190,4 +190,8 @@ inline constexpr Key SHIKAKU_4{""};
 inline constexpr Key SHIKAKU_5{""};
 inline constexpr Key SHIKAKU_6{""};
 
+// Saves. {0} is how many values were kept.
+inline constexpr Key SAVE_SET_ASIDE{
+    "Your save could not be read in full. Entries kept: {0}. The damaged file is beside it."};
+
 }  // namespace cabinet::GameText

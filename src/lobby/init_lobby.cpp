@@ -1,11 +1,17 @@
 #include "lobby/init_lobby.h"
 
+#include "core/message.h"
+#include "i18n/game_text.h"
 #include "lobby/brain/brain_model.h"
 #include "lobby/mission/mission_manager.h"
 #include "lobby/save_migrations.h"
+#include "platform/base/format.h"
+#include "platform/host/prefs.h"
 #include "progress/char_model.h"
+#include "progress/game.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
+#include "ui/window_manager.h"
 
 namespace cabinet {
 namespace {
@@ -21,6 +27,15 @@ void RebuildLevel(const LobbyModel& lobby, CharModel& player) {
   }
   player.SetLevel(level);
   player.SetExp(exp);
+}
+
+/// Once, after a damaged save was set aside.
+void TellOfSetAsideSave() {
+  host::Prefs& prefs = host::Prefs::inst();
+  if (!prefs.HasKey(host::Prefs::SET_ASIDE_KEY)) return;
+  const int kept = prefs.GetCount(host::Prefs::SET_ASIDE_KEY);
+  prefs.DeleteKey(host::Prefs::SET_ASIDE_KEY);
+  Game::ShowConfirmWindow(Format(GameText::SAVE_SET_ASIDE(), kept));
 }
 
 }  // namespace
@@ -44,8 +59,17 @@ void InitLobby::OnCreate() { PrepareProgress(); }
 void InitLobby::OnStart() {
   LobbyUtils::OpenLobby();
   CharModel::inst().AddListener(CharEvent::LEVEL_UPDATE, {this, LobbyUtils::CheckLevelGameUnlock});
+  // Behind the splash it would go unseen.
+  if (WindowManager::IsOpened(WindowId::PRELOAD)) {
+    Message::AddListener(MsgType::PRELOAD_FINISH, {this, TellOfSetAsideSave});
+  } else {
+    TellOfSetAsideSave();
+  }
 }
 
-void InitLobby::OnDestroy() { CharModel::inst().RemoveListeners(this); }
+void InitLobby::OnDestroy() {
+  CharModel::inst().RemoveListeners(this);
+  Message::RemoveListeners(this);
+}
 
 }  // namespace cabinet

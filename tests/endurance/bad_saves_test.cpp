@@ -18,7 +18,9 @@
 #include "progress/prefs_def.h"
 #include "progress/stage_model.h"
 #include "support/log_capture.h"
+#include "support/store_damage.h"
 #include "support/temp_folder.h"
+#include "ui/window_manager.h"
 
 namespace cabinet::endurance {
 namespace {
@@ -130,7 +132,11 @@ TEST_F(BadSaves, ADamagedFileIsReadOrKeptAsideAndSavingGoesOn) {
     std::ignore = host::PrefsFile(folder.Path()).Load();
     const auto kept = ReadFile(folder.Path() / "prefs.db.damaged-1");
     EXPECT_EQ(kept.has_value(), log.Mentions("can't read"));
-    if (kept) {
+    if (bytes.empty()) {
+      // As a first start that ended early leaves it.
+      EXPECT_FALSE(kept);
+      EXPECT_TRUE(host::PrefsFile(folder.Path()).Load().empty());
+    } else if (kept) {
       EXPECT_TRUE(kept == bytes);
     } else {
       // Damage inside a value is beyond the file's checks, but no key may vanish unnoticed.
@@ -143,6 +149,51 @@ TEST_F(BadSaves, ADamagedFileIsReadOrKeptAsideAndSavingGoesOn) {
     player.driver.Relaunch();
     EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
     EXPECT_FALSE(log.Mentions("can't save"));
+  }
+}
+
+TEST_F(BadSaves, ADamagedIndexOrLogCostsOnlyWhatItHidesAndIsToldOfOnce) {
+  const PrefTable sound = host::PrefsFile(quit.Path()).Load();
+  const test::TempFolder index, log, created;
+  fs::copy(quit.Path(), index.Path());
+  ASSERT_TRUE(WriteFile(index.Path() / "prefs.db",
+                        test::WithoutIndex(*ReadFile(quit.Path() / "prefs.db"))));
+  fs::copy(killed.Path(), log.Path());
+  const std::string spoiledLog =
+      test::WithSecondCommitSpoiled(*ReadFile(killed.Path() / "prefs.db-wal"));
+  ASSERT_TRUE(WriteFile(log.Path() / "prefs.db-wal", spoiledLog));
+  // As a kill during the very first start leaves it.
+  ASSERT_TRUE(WriteFile(created.Path() / "prefs.db", ""));
+  ASSERT_TRUE(WriteFile(created.Path() / "prefs.db-journal", ""));
+
+  for (const fs::path& folder : {index.Path(), log.Path(), created.Path()}) {
+    BeginCase(folder.string());
+    const bool isDamaged = folder != created.Path();
+    std::optional<test::LogCapture> startLog(std::in_place);
+    RandomPlayer player({{.dataFolder = folder}});
+    player.driver.SkipSplash();
+    EXPECT_EQ(WindowManager::IsOpened(WindowId::CONFIRM), isDamaged);
+    EXPECT_EQ(fs::exists(folder / "prefs.db.damaged-1"), isDamaged);
+    EXPECT_EQ(startLog->problems.empty(), !isDamaged);
+    if (folder == index.Path()) {
+      // The launch itself changes some values, as the day's counters.
+      for (const auto& [key, value] : sound) EXPECT_TRUE(host::Prefs::inst().HasKey(key)) << key;
+      EXPECT_EQ(CharModel::inst().gold(), GOLD);
+    }
+    if (folder == log.Path()) {
+      EXPECT_TRUE(startLog->Mentions("its log is damaged"));
+      EXPECT_EQ(ReadFile(folder / "prefs.db.damaged-1-wal"), spoiledLog);
+    }
+    startLog.reset();
+
+    const test::LogCapture playLog;
+    PlayOn(player);
+    player.driver.Relaunch();
+    player.driver.SkipSplash();
+    EXPECT_FALSE(WindowManager::IsOpened(WindowId::CONFIRM));
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    EXPECT_FALSE(playLog.Mentions("can't"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged-2"));
   }
 }
 
@@ -163,6 +214,7 @@ TEST_F(BadSaves, OnAFullDiskPlayGoesOnAndIsSavedOnceThereIsRoom) {
     EXPECT_LE(log.problems.size(), 2u) << testing::PrintToString(log.problems);
     player.driver.Relaunch();
     EXPECT_EQ(host::Prefs::inst().Values().at("FLOW"), played.at("FLOW"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.db.damaged-1"));
   }
 }
 

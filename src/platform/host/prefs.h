@@ -23,12 +23,16 @@ using PrefTable = std::map<std::string, PrefValue, std::less<>>;
 /// store lives in memory only until it is opened on a folder.
 class Prefs : public Singleton<Prefs> {
  public:
+  /// Once a damaged file was set aside, the count of its values that the new one was given.
+  static constexpr char SET_ASIDE_KEY[] = "SaveSetAside";
+
   Prefs();
   /// Commits.
   ~Prefs();
 
   /// Reads the folder's `prefs.db`, made when missing; changes not yet committed stay on top of it.
-  /// A damaged file is set aside under another name. A full or read-only disk is logged, and the
+  /// A damaged file is set aside under another name, and its values that can still be read begin
+  /// the new one, with `SET_ASIDE_KEY`. A full or read-only disk is logged, and the
   /// store goes on with what it could read. Throws a `DataError` when the path can be no folder, or
   /// another copy of the app has it open.
   void Open(const std::filesystem::path& folder);

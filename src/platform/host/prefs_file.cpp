@@ -4,9 +4,13 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 
@@ -40,9 +44,15 @@ class Statement {
     Check(_database, std::visit([this](const auto& held) { return BindNext(held); }, value));
     return *this;
   }
+  Statement& BindRow(sqlite3_int64 row) {
+    Check(_database, BindNext(row));
+    return *this;
+  }
 
   /// Whether there is a row to read.
   bool Step() { return Check(_database, sqlite3_step(_statement)) == SQLITE_ROW; }
+
+  sqlite3_int64 Whole(int column) const { return sqlite3_column_int64(_statement, column); }
 
   std::string Text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
@@ -62,6 +72,7 @@ class Statement {
 
  private:
   int BindNext(int value) { return sqlite3_bind_int(_statement, ++_bound, value); }
+  int BindNext(sqlite3_int64 value) { return sqlite3_bind_int64(_statement, ++_bound, value); }
   int BindNext(float value) { return sqlite3_bind_double(_statement, ++_bound, value); }
   int BindNext(const std::string& text) {
     return sqlite3_bind_text64(_statement, ++_bound, text.data(), text.size(), SQLITE_TRANSIENT,
@@ -89,6 +100,189 @@ PrefTable ReadAll(sqlite3* database) {
     values.emplace(row.Text(0), row.Value(1));
   }
   return values;
+}
+
+std::uint32_t Word(std::string_view bytes, std::size_t at, bool isBigEndian = true) {
+  std::uint32_t word = 0;
+  for (int n = 0; n < 4; ++n) {
+    const auto byte = static_cast<std::uint8_t>(bytes[at + (isBigEndian ? n : 3 - n)]);
+    word = word << 8 | byte;
+  }
+  return word;
+}
+
+/// The running checksum of a write-ahead log, over whole pairs of words.
+struct LogSum {
+  std::uint32_t first = 0, second = 0;
+
+  LogSum Over(std::string_view bytes, bool isBigEndian) const {
+    LogSum sum = *this;
+    for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+      sum.first += Word(bytes, at, isBigEndian) + sum.second;
+      sum.second += Word(bytes, at + 4, isBigEndian) + sum.first;
+    }
+    return sum;
+  }
+  bool Matches(std::string_view bytes, std::size_t at) const {
+    return first == Word(bytes, at) && second == Word(bytes, at + 4);
+  }
+};
+
+/// Whether the write-ahead log holds commits that SQLite would pass over without a word: a frame
+/// of the log's generation that fails its checksum, and a commit of that generation after it. A
+/// kill leaves at most a torn tail, with no commit beyond it.
+bool HidesCommits(std::string_view log) {
+  constexpr std::size_t HEADER = 32, FRAME_HEADER = 24, SMALLEST_PAGE = 512;
+  // Without a whole frame there is no commit; a disk that filled up may have cut the header.
+  if (log.size() < HEADER + FRAME_HEADER + SMALLEST_PAGE) return false;
+  const std::uint32_t magic = Word(log, 0), pageSize = Word(log, 8);
+  const bool isBigEndian = (magic & 1) != 0;
+  LogSum sum = LogSum().Over(log.substr(0, 24), isBigEndian);
+  if ((magic & ~1u) != 0x377f0682 || pageSize < SMALLEST_PAGE || pageSize > 65536 ||
+      (pageSize & (pageSize - 1)) != 0 || !sum.Matches(log, 24)) {
+    return true;
+  }
+  const std::string_view salt = log.substr(16, 8);
+  bool isBroken = false;
+  for (std::size_t at = HEADER; at + FRAME_HEADER + pageSize <= log.size();
+       at += FRAME_HEADER + pageSize) {
+    if (log.substr(at + 8, 8) != salt) continue;
+    if (isBroken && Word(log, at + 4) != 0) return true;
+    if (isBroken) continue;
+    sum = sum.Over(log.substr(at, 8), isBigEndian)
+              .Over(log.substr(at + FRAME_HEADER, pageSize), isBigEndian);
+    isBroken = Word(log, at) == 0 || !sum.Matches(log, at + 16);
+  }
+  return false;
+}
+
+/// What could be read of a damaged file.
+struct Salvage {
+  PrefTable values;
+  /// Keys that the key index has and the table does not.
+  int lost = 0;
+  /// The key index could not be read to its end, so more may be lost.
+  bool isLostCountShort = false;
+};
+
+/// The rows after `after`, up to the first that cannot be read. Gives whether the table ended.
+bool ReadRowsAfter(sqlite3* database, sqlite3_int64& after, PrefTable& values) {
+  try {
+    Statement rows(
+        database, "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid > ? ORDER BY rowid");
+    rows.BindRow(after);
+    // A key that the damage doubled is newest in its latest row, as each change makes a new one.
+    while (rows.Step()) {
+      values.insert_or_assign(rows.Text(1), rows.Value(2));
+      after = rows.Whole(0);
+    }
+    return true;
+  } catch (const DamagedFile&) {
+    return false;
+  }
+}
+
+/// The least row number at or beyond `after` from which the table reads on, when there is one.
+/// The bad pages hold the rows in between, so the search halves the gap after doubling it.
+std::optional<sqlite3_int64> SkipBadPages(sqlite3* database, sqlite3_int64 after) {
+  // The whole row is read, so that the table reads on past it.
+  const auto readsOnFrom = [database](sqlite3_int64 row) {
+    try {
+      Statement next(database,
+                     "SELECT rowid, key, value FROM prefs NOT INDEXED WHERE rowid > ? ORDER BY "
+                     "rowid LIMIT 1");
+      if (next.BindRow(row).Step()) std::ignore = std::pair(next.Text(1), next.Value(2));
+      return true;
+    } catch (const DamagedFile&) {
+      return false;
+    }
+  };
+  // Row numbers may be negative, and gaps between them wider than a signed number holds.
+  constexpr sqlite3_int64 LAST = std::numeric_limits<sqlite3_int64>::max();
+  const auto gap = [](sqlite3_int64 from, sqlite3_int64 to) {
+    return static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+  };
+  const auto beyond = [](sqlite3_int64 from, std::uint64_t step) {
+    return static_cast<sqlite3_int64>(static_cast<std::uint64_t>(from) + step);
+  };
+  const std::uint64_t span = gap(after, LAST);
+  sqlite3_int64 bad = after, good = after;
+  for (std::uint64_t step = 1; span > 0; step = step > span / 2 ? span : step * 2) {
+    good = beyond(after, step);
+    if (readsOnFrom(good)) break;
+    if (good == LAST) return std::nullopt;
+    bad = good;
+  }
+  if (good == after) return std::nullopt;
+  while (gap(bad, good) > 1) {
+    const sqlite3_int64 middle = beyond(bad, gap(bad, good) / 2);
+    (readsOnFrom(middle) ? good : bad) = middle;
+  }
+  return good;
+}
+
+/// Reads the table past its damaged pages and without its key index, which may be the only part at
+/// fault. Only the rows on bad pages are lost.
+Salvage SalvageRows(sqlite3* database) {
+  Salvage salvage;
+  sqlite3_int64 after = std::numeric_limits<sqlite3_int64>::min();
+  while (!ReadRowsAfter(database, after, salvage.values)) {
+    const auto next = SkipBadPages(database, after);
+    if (!next) break;
+    after = *next;
+  }
+  try {
+    for (Statement key(database, "SELECT key FROM prefs INDEXED BY sqlite_autoindex_prefs_1");
+         key.Step();) {
+      if (!salvage.values.contains(key.Text(0))) ++salvage.lost;
+    }
+  } catch (const DamagedFile&) {
+    salvage.isLostCountShort = true;
+  }
+  return salvage;
+}
+
+using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Database OpenDatabase(const fs::path& file, std::string_view options) {
+  std::string path = fs::absolute(file);
+  for (const char* special : {"%", "?", "#"}) {
+    path = ReplaceAll(path, special, fmt::format("%{:X}", +*special));
+  }
+  sqlite3* database = nullptr;
+  const int opened =
+      sqlite3_open_v2(fmt::format("file://{}?{}", path, options).c_str(), &database,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  Database owned(database, sqlite3_close);
+  Check(database, opened);
+  return owned;
+}
+
+void CreateTable(sqlite3* database) {
+  Statement(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Step();
+}
+
+void Insert(sqlite3* database, const std::string& key, const PrefValue& value) {
+  Statement(database, "REPLACE INTO prefs(key, value) VALUES(?, ?)").Bind(key).Bind(value).Step();
+}
+
+/// A whole new file, or none.
+void WriteNew(const fs::path& file, const PrefTable& values) {
+  const auto remove = [&file] {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal"}) fs::remove(file.string() + suffix, ignored);
+  };
+  remove();
+  try {
+    const Database database = OpenDatabase(file, "mode=rwc");
+    CreateTable(database.get());
+    Statement(database.get(), "BEGIN IMMEDIATE").Step();
+    for (const auto& [key, value] : values) Insert(database.get(), key, value);
+    Statement(database.get(), "COMMIT").Step();
+  } catch (const std::runtime_error&) {
+    remove();
+    throw;
+  }
 }
 
 }  // namespace
@@ -128,29 +322,45 @@ PrefTable PrefsFile::Load() {
 }
 
 PrefTable PrefsFile::LoadOrBeginAnew() {
+  const std::string salvaged = _path.string() + ".salvaged";
+  // The damaged file went aside, and the salvaged one had yet to take its place.
+  if (!fs::exists(_path) && fs::exists(salvaged)) fs::rename(salvaged, _path);
   try {
-    // SQLite would take this for a new file, and delete the log beside it.
-    if (fs::exists(_path) && fs::file_size(_path) <= 1) throw DamagedFile("it is empty");
+    if (const auto log = ReadFile(_path.string() + "-wal"); log && HidesCommits(*log)) {
+      throw DamagedFile("its log is damaged");
+    }
+    if (fs::exists(_path) && fs::file_size(_path) == 1) throw DamagedFile("it is cut short");
+    // An empty file is all that a first start which ended early leaves, whether killed or
+    // refused by a full disk. SQLite takes it for a new store, but would delete a log beside it.
+    if (fs::exists(_path) && fs::is_empty(_path) && fs::exists(_path.string() + "-wal") &&
+        !fs::is_empty(_path.string() + "-wal")) {
+      throw DamagedFile("it is empty, but its log is not");
+    }
     return OpenAndRead();
   } catch (const DamagedFile& error) {
     Log::Error("@Prefs can't read {}: {}", _path.string(), error.what());
+    Salvage salvage;
+    // SQLite would delete the log beside an empty file, and has nothing else to read.
+    if (!fs::is_empty(_path)) {
+      if (!_database) Connect("mode=rw");
+      salvage = SalvageRows(_database.get());
+    }
+    const int kept = static_cast<int>(salvage.values.size());
+    salvage.values.insert_or_assign(std::string(Prefs::SET_ASIDE_KEY), kept);
+    WriteNew(salvaged, salvage.values);
     SetAside();
+    fs::rename(salvaged, _path);
+    Log::Warning("@Prefs kept {} of its values, and lost {}", kept,
+                 !salvage.isLostCountShort ? fmt::format("{}", salvage.lost)
+                 : salvage.lost > 0        ? fmt::format("at least {}", salvage.lost)
+                                    : std::string("an unknown number, as its index is damaged"));
     return OpenAndRead();
   }
 }
 
 void PrefsFile::Connect(const std::string& options) {
-  std::string path = fs::absolute(_path);
-  for (const char* special : {"%", "?", "#"}) {
-    path = ReplaceAll(path, special, fmt::format("%{:X}", +*special));
-  }
   _database.reset();
-  sqlite3* database = nullptr;
-  const int opened =
-      sqlite3_open_v2(fmt::format("file://{}?{}", path, options).c_str(), &database,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-  _database.reset(database);
-  Check(database, opened);
+  _database = OpenDatabase(_path, options);
 }
 
 PrefTable PrefsFile::OpenAndRead() {
@@ -158,7 +368,7 @@ PrefTable PrefsFile::OpenAndRead() {
   sqlite3* database = _database.get();
   // Start-up can wait for someone who is looking into the file; a frame cannot.
   sqlite3_busy_timeout(database, _isLoaded ? 0 : 2000);
-  Statement(database, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)").Step();
+  CreateTable(database);
   PrefTable values = ReadAll(database);
   // With a write-ahead log a commit is safe against crashes without waiting for the disk.
   Statement(database, "PRAGMA journal_mode = WAL").Step();
@@ -198,10 +408,7 @@ void PrefsFile::Store(const std::set<std::string>& keys, const PrefTable& values
   try {
     for (const std::string& key : keys) {
       if (const auto found = values.find(key); found != values.end()) {
-        Statement(database, "REPLACE INTO prefs(key, value) VALUES(?, ?)")
-            .Bind(key)
-            .Bind(found->second)
-            .Step();
+        Insert(database, key, found->second);
       } else {
         Statement(database, "DELETE FROM prefs WHERE key = ?").Bind(key).Step();
       }

@@ -15,9 +15,10 @@ class PrefsFile {
   /// full or read-only disk will not make is no failure yet.
   explicit PrefsFile(const std::filesystem::path& folder);
 
-  /// Opens the file and reads it whole; a damaged one is set aside and begun anew. What goes wrong
-  /// is logged, not thrown: a file that cannot be written is still read, and one that can be
-  /// neither read nor set aside is never written.
+  /// Opens the file and reads it whole. A damaged one is set aside, and begun anew with all that
+  /// can still be read of it, and `Prefs::SET_ASIDE_KEY`; an empty one is new. What goes wrong is
+  /// logged, not thrown: a file that cannot be written is still read, and one that can be neither
+  /// read nor set aside is never written.
   PrefTable Load();
   /// In one transaction. A key that `values` lacks is deleted.
   void Store(const std::set<std::string>& keys, const PrefTable& values);

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <set>
 
 #include "platform/base/data_error.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "support/log_capture.h"
+#include "support/store_damage.h"
 #include "support/temp_folder.h"
 
 namespace cabinet::host {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 class PrefsTest : public testing::Test {
@@ -63,6 +69,145 @@ TEST_F(PrefsTest, EachDamagedFileIsKeptAside) {
     Open()->SetInt("gold", 3);
     EXPECT_EQ(ReadFile(folder.Path() / ("prefs.db.damaged-" + number)), rubbish);
     EXPECT_EQ(Open()->GetInt("gold"), 3);
+  }
+}
+
+TEST_F(PrefsTest, ADamagedFileGivesBackWhatCanStillBeRead) {
+  constexpr int COUNT = 400;
+  const auto valueOf = [](int n) { return Format("{:060}", n); };
+  auto prefs = Open();
+  for (int n = 0; n < COUNT; ++n) prefs->SetString(Format("key{}", n), valueOf(n));
+  prefs.reset();
+  const std::string sound = ReadFile(folder.Path() / "prefs.db").value();
+  const std::size_t pageSize = test::PageSize(sound);
+  const auto leaves = test::PagesOf(sound, test::TABLE_LEAVES);
+  ASSERT_GE(leaves.size(), 3u);
+
+  std::string leafLost = sound, headerLost = sound;
+  test::Garble(leafLost, leaves[leaves.size() / 2], pageSize);
+  test::Garble(headerLost, 0, pageSize);
+  const struct {
+    const char* damage;
+    std::string bytes;
+    int keptAtLeast, keptAtMost;
+  } cases[] = {{"its key index", test::WithoutIndex(sound), COUNT, COUNT},
+               {"a page of the table", leafLost, 1, COUNT - 1},
+               {"its first page", headerLost, 0, 0}};
+  for (const auto& [damage, bytes, keptAtLeast, keptAtMost] : cases) {
+    SCOPED_TRACE(damage);
+    const test::TempFolder damaged;
+    ASSERT_TRUE(WriteFile(damaged.Path() / "prefs.db", bytes));
+
+    const test::LogCapture damageLog;
+    auto salvaged = std::make_unique<Prefs>();
+    salvaged->Open(damaged.Path());
+    const int kept = salvaged->GetInt(Prefs::SET_ASIDE_KEY, -1);
+    EXPECT_GE(kept, keptAtLeast);
+    EXPECT_LE(kept, keptAtMost);
+    EXPECT_EQ(salvaged->Values().size(), kept + 1u);
+    for (int n = 0; n < COUNT; ++n) {
+      if (salvaged->HasKey(Format("key{}", n))) {
+        EXPECT_EQ(salvaged->GetString(Format("key{}", n)), valueOf(n));
+      }
+    }
+    EXPECT_TRUE(damageLog.Mentions(Format("kept {} of its values", kept)));
+    if (bytes == leafLost) {
+      EXPECT_TRUE(damageLog.Mentions(Format("lost {}", COUNT - kept)));
+    }
+    EXPECT_EQ(ReadFile(damaged.Path() / "prefs.db.damaged-1"), bytes);
+
+    salvaged->SetInt("gold", 3);
+    salvaged.reset();
+    const test::LogCapture laterLog;
+    Prefs later;
+    later.Open(damaged.Path());
+    EXPECT_EQ(later.GetInt("gold"), 3);
+    EXPECT_EQ(later.Values().size(), kept + 2u);
+    EXPECT_EQ(laterLog.problems, std::vector<std::string>());
+  }
+}
+
+TEST_F(PrefsTest, AKillWhileSettingAsideLosesNothing) {
+  const fs::path store = folder.Path() / "prefs.db", salvaged = folder.Path() / "prefs.db.salvaged";
+  Open()->SetInt("gold", 3);
+  fs::rename(store, salvaged);
+  // Killed once the damaged file had gone aside, and again while the next start salvaged it anew.
+  EXPECT_EQ(Open()->GetInt("gold"), 3);
+  ASSERT_TRUE(WriteFile(salvaged, "half a store"));
+  ASSERT_TRUE(WriteFile(store, "rubbish"));
+  EXPECT_EQ(Open()->GetInt(Prefs::SET_ASIDE_KEY, -1), 0);
+  EXPECT_FALSE(fs::exists(salvaged));
+}
+
+TEST_F(PrefsTest, AnEmptyFileIsANewStoreUnlessALogBesideItHoldsWrites) {
+  const struct {
+    const char* beside;
+    std::string bytes;
+    bool isDamaged;
+  } cases[] = {{"", "", false},
+               {"-journal", std::string(512, '\0'), false},
+               {"-wal", "", false},
+               {"-wal", "written", true}};
+  for (const auto& [beside, bytes, isDamaged] : cases) {
+    SCOPED_TRACE(beside + bytes);
+    const test::TempFolder empty;
+    ASSERT_TRUE(WriteFile(empty.Path() / "prefs.db", ""));
+    if (*beside) {
+      ASSERT_TRUE(WriteFile(empty.Path() / ("prefs.db"s + beside), bytes));
+    }
+
+    const test::LogCapture startLog;
+    {
+      Prefs prefs;
+      prefs.Open(empty.Path());
+      EXPECT_EQ(prefs.HasKey(Prefs::SET_ASIDE_KEY), isDamaged);
+      prefs.SetInt("gold", 3);
+    }
+    EXPECT_EQ(startLog.problems.empty(), !isDamaged);
+    EXPECT_EQ(fs::exists(empty.Path() / "prefs.db.damaged-1"), isDamaged);
+    if (isDamaged) {
+      EXPECT_EQ(ReadFile(empty.Path() / ("prefs.db.damaged-1"s + beside)), bytes);
+    }
+    Prefs again;
+    again.Open(empty.Path());
+    EXPECT_EQ(again.GetInt("gold"), 3);
+  }
+}
+
+TEST_F(PrefsTest, ADamagedLogIsSetAsideButATornLastCommitIsNot) {
+  const test::TempFolder live;
+  Prefs prefs;
+  prefs.Open(live.Path());
+  for (const char* key : {"first", "second", "third"}) {
+    prefs.SetInt(key, 1);
+    ASSERT_TRUE(prefs.Commit());
+  }
+  const std::string store = ReadFile(live.Path() / "prefs.db").value();
+  const std::string sound = ReadFile(live.Path() / "prefs.db-wal").value();
+  const std::string damaged = test::WithSecondCommitSpoiled(sound);
+  ASSERT_NE(damaged, sound);
+  const std::string torn = sound.substr(0, test::FramesOf(sound).back().at + 100);
+  const struct {
+    const char* log;
+    std::string bytes;
+    std::set<std::string> kept;
+  } cases[] = {{"damaged", damaged, {"first", Prefs::SET_ASIDE_KEY}},
+               {"torn", torn, {"first", "second"}}};
+  for (const auto& [log, bytes, kept] : cases) {
+    SCOPED_TRACE(log);
+    const test::TempFolder copy;
+    ASSERT_TRUE(WriteFile(copy.Path() / "prefs.db", store));
+    ASSERT_TRUE(WriteFile(copy.Path() / "prefs.db-wal", bytes));
+
+    const test::LogCapture startLog;
+    Prefs opened;
+    opened.Open(copy.Path());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : opened.Values()) keys.insert(key);
+    EXPECT_EQ(keys, kept);
+    const bool isDamaged = kept.contains(Prefs::SET_ASIDE_KEY);
+    EXPECT_EQ(startLog.Mentions("its log is damaged"), isDamaged);
+    EXPECT_EQ(ReadFile(copy.Path() / "prefs.db.damaged-1-wal") == bytes, isDamaged);
   }
 }
 
