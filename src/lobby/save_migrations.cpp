@@ -69,6 +69,14 @@ void RepairUnreadableCounters() {
       if (!stored) continue;
       const int* passed = std::get_if<int>(stored);
       if (passed && *passed >= 0 && *passed <= LevelInfo::MOST_STAGES) continue;
+      // So large a count would overflow the sums of experience, so it comes down to the mode.
+      if (passed && *passed > LevelInfo::MOST_STAGES) {
+        Log::Warning("@SaveMigrations \"{}\" counts {} stages won, and is lowered to {}", key,
+                     *passed, info.stageNum);
+        host::Prefs::inst().SetAside(key);
+        lobby.SavePassStageNum(game.name, info.mode, info.stageNum, true);
+        continue;
+      }
       const int counted = LobbyUtils::CountPassedStages(game.name, info);
       Log::Warning("@SaveMigrations \"{}\" is no count of stages, and is counted anew as {}", key,
                    counted);

@@ -8,8 +8,8 @@ namespace cabinet::SaveMigrations {
 void InitPassCounters();
 
 /// Counts a mode's stages anew from the records when its counter is no count at all: not a whole
-/// number, below zero, or above what any mode may hold. A counter above its own mode's stages is a
-/// count, and is left to `DropMisfitRecords`.
+/// number, or below zero. A counter above what any mode may hold comes down to its mode's stages.
+/// A smaller one above its own mode's stages is a count, and is left to `DropMisfitRecords`.
 void RepairUnreadableCounters();
 
 /// Once: gives every counted tangram stage its record, which an earlier version failed to write.

@@ -44,7 +44,8 @@ TEST_F(LobbyStart, CountersComeFromRecordsOnceAndTangramRecordsFromCounters) {
   EXPECT_EQ(lobby.GetPassStageNum(TANGRAM, GameMode::NORMAL), stages);
 }
 
-TEST_F(LobbyStart, ACounterIsLoweredOnlyForAMisfitAndCountedAnewOnlyWhenItIsNoCount) {
+TEST_F(LobbyStart,
+       ACounterIsLoweredOnlyForAMisfitOrBeyondAnyModeAndCountedAnewOnlyWhenItIsNoCount) {
   InitLobby::PrepareProgress();
   const int stages = lobby.GetLevelInfo(GameMode::EASY, FLOW).stageNum;
   struct Case {
@@ -57,7 +58,7 @@ TEST_F(LobbyStart, ACounterIsLoweredOnlyForAMisfitAndCountedAnewOnlyWhenItIsNoCo
         {stages + 5, 0, 0, stages + 5, false},
         {-3, 2, 0, 2, true},
         {"x", 2, stages + 1, 2, true},
-        {LevelInfo::MOST_STAGES + 1, 2, 0, 2, true}}) {
+        {LevelInfo::MOST_STAGES + 1, 2, 0, stages, true}}) {
     SCOPED_TRACE(testing::PrintToString(counter));
     StageModel::inst().ClearAllData();
     for (int stage = 1; stage <= records; ++stage)
