@@ -12,9 +12,11 @@ using levels::Campaign, levels::Candidate, packing::CellSet;
 
 /// Room enough around the silhouette that nothing is laid off its edge.
 constexpr int CANVAS_UNITS = 40, CANVAS = CANVAS_UNITS * SPOTS_PER_UNIT;
-constexpr int LAYINGS_COMPARED = 6;
+constexpr int LAYINGS_COMPARED = 16;
 /// The most that a silhouette may fill of its box, and how far it may lean to wide or tall.
 constexpr double MOST_FILL = 0.85, MOST_STRETCH = 2.2;
+/// Past this, even a first level is a mere box.
+constexpr double MOST_FILL_AT_FIRST = 0.95;
 
 /// Each way that the piece can lie, in the pictures of `RegionOfPicture`.
 std::span<const std::string_view> WaysOf(ClassicPiece piece) {
@@ -220,7 +222,7 @@ const std::vector<std::vector<Stage>> MODES{
     {{7, {"LLM", "LLQ", "LLS", "LLMQ"}, 0, 2.3},
      {16, {"LLMQP", "LLMSS", "LLQSS", "LLMQS", "LLSSP", "LLMSP"}, 2.3, 2.8},
      {16, {"LLMQPS", "LLMQSS", "LLMSSP", "LLQSSP"}, 2.8, 3.6}},
-    {{20, {"LLMQPSS"}, 2.6, 3}, {20, {"LLMQPSS"}, 3, 4.5}},
+    {{20, {"LLMQPSS"}, 2.6, 3}, {20, {"LLMQPSS"}, 3.05, 4.5}},
     {{20, {"LLMQPSSL", "LLMQPSSM", "LLMQPSSQ", "LLMQPSSSS"}, 3, 3.5},
      {20, {"LLMQPSSLL", "LLMQPSSMQ", "LLMQPSSLSS", "LLMQPSSPMQ"}, 3.5, 5}},
     {{20, {"LLMQPSSLLMQ", "LLMQPSSLLSS", "LLMQPSSMQPSS"}, 3.6, 4.4},
@@ -295,36 +297,40 @@ double FillOf(const Region& board) {
 
 double LookOf(const Region& board) {
   const auto corners = static_cast<double>(Trace(board).value().outer.vertices.size());
-  return 4 * Symmetry(board) - 0.6 * corners / std::sqrt(static_cast<double>(board.size()) / 4);
+  const Vec2 size(SizeInUnits(board));
+  const double stretch = std::max(size.x, size.y) / std::min(size.x, size.y);
+  return 4 * Symmetry(board) - 0.6 * corners / std::sqrt(static_cast<double>(board.size()) / 4) -
+         stretch;
 }
 
 void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering& offer) {
   // No outline comes twice, whatever pieces fill it.
-  std::set<std::string> outlines;
-  for (int number = 0; const auto& mode : MODES) {
+  const auto outlineOf = [](const Region& board) { return packing::CanonicalForm(board, {}); };
+  std::set<std::string> outlines{
+      outlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
+  for (int number = 1; const auto& mode : MODES) {
     campaign.BeginMode();
-    if (number++ == 0) campaign.Add(guide);
-    const bool mayFillMore = number == 1;
+    if (number == 1) campaign.Add(guide);
+    const double mostFill = number++ == 1 ? MOST_FILL_AT_FIRST : MOST_FILL;
     for (const Stage& stage : mode) {
+      const auto make = [&](Random& random) -> std::optional<Candidate> {
+        const auto pieces = PiecesOf(random.Pick(stage.kits));
+        std::optional<Silhouette> best;
+        for (int i = 0; i < LAYINGS_COMPARED; ++i) {
+          auto laid = LaySilhouette(pieces, random);
+          if (!laid || FillOf(laid->board) > mostFill) continue;
+          if (!best || LookOf(laid->board) > LookOf(best->board)) best = std::move(laid);
+        }
+        if (!best || outlines.contains(outlineOf(best->board))) return std::nullopt;
+        auto made = offer({best->board, best->pieces}, random);
+        if (!made) return std::nullopt;
+        outlines.insert(outlineOf(best->board));
+        made->merit = LookOf(best->board);
+        return made;
+      };
       campaign.AddRun(
-          {.count = stage.count, .candidates = 4 * stage.count, .min = stage.min, .max = stage.max},
-          [&](Random& random) -> std::optional<Candidate> {
-            const auto pieces = PiecesOf(random.Pick(stage.kits));
-            std::optional<Silhouette> best;
-            for (int i = 0; i < LAYINGS_COMPARED; ++i) {
-              auto laid = LaySilhouette(pieces, random);
-              if (!laid || (!mayFillMore && FillOf(laid->board) > MOST_FILL)) continue;
-              if (!best || LookOf(laid->board) > LookOf(best->board)) best = laid;
-            }
-            if (!best) return std::nullopt;
-            const std::string outline = packing::CanonicalForm(best->board, {});
-            if (outlines.contains(outline)) return std::nullopt;
-            auto made = offer({best->board, best->pieces}, random);
-            if (!made) return std::nullopt;
-            outlines.insert(outline);
-            made->merit = LookOf(best->board);
-            return made;
-          });
+          {.count = stage.count, .candidates = 8 * stage.count, .min = stage.min, .max = stage.max},
+          make);
     }
   }
 }
