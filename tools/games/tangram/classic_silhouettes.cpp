@@ -296,11 +296,19 @@ double FillOf(const Region& board) {
 }
 
 double LookOf(const Region& board) {
-  const auto corners = static_cast<double>(Trace(board).value().outer.vertices.size());
+  const geo::Polygon outline = Trace(board).value().outer;
+  // Spikes and narrow notches: the outline turns back on itself by three eighths of a turn.
+  int sharp = 0;
+  for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+    const geo::Point in = outline.Edge(i).Delta();
+    const geo::Point out = outline.Edge((i + 1) % outline.vertices.size()).Delta();
+    sharp += in.x * out.x + in.y * out.y < 0;
+  }
+  const auto corners = static_cast<double>(outline.vertices.size());
   const Vec2 size(SizeInUnits(board));
   const double stretch = std::max(size.x, size.y) / std::min(size.x, size.y);
   return 4 * Symmetry(board) - 0.6 * corners / std::sqrt(static_cast<double>(board.size()) / 4) -
-         stretch;
+         stretch - 0.2 * sharp;
 }
 
 void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering& offer) {
