@@ -62,5 +62,11 @@ TEST(ClassicSilhouettes, TheBoardIsTiledOnceByExactlyThePiecesAsked) {
   }
 }
 
+TEST(ClassicSilhouettes, AMirroredOutlineLooksBetterThanALopsidedOne) {
+  // Alike in size, area and corners, and wide enough that the axis lies far from the grid's edge.
+  EXPECT_GT(LookOf(RegionOfPicture("d######b ########")),
+            LookOf(RegionOfPicture("d####### #######p")));
+}
+
 }  // namespace
 }  // namespace cabinet::tangram

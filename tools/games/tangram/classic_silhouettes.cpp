@@ -64,7 +64,7 @@ int Touching(const Region& a, const Region& b) {
 
 class Laying {
  public:
-  bool IsEmpty() const { return _board.empty(); }
+  bool IsEmpty() const { return _result.board.empty(); }
   const Silhouette& Result() const { return _result; }
 
   /// Puts one of the choices down, the snugger the likelier. False when there was none.
@@ -77,6 +77,8 @@ class Laying {
       total += weights.emplace_back(static_cast<double>(contact * contact));
     }
     if (choices.empty()) return false;
+    // Nothing is down yet to be snug against.
+    if (total == 0) weights.assign(choices.size(), total = 1);
     double pick = random.Value() * total;
     std::size_t chosen = 0;
     while (chosen + 1 < choices.size() && (pick -= weights[chosen]) >= 0) ++chosen;
@@ -120,13 +122,11 @@ class Laying {
       _least = glm::min(_least, spot);
       _most = glm::max(_most, spot);
     }
-    _board.insert(_board.end(), piece.begin(), piece.end());
-    _result.board = _board;
+    _result.board.insert(_result.board.end(), piece.begin(), piece.end());
     _result.pieces.push_back(piece);
   }
 
   CellSet _filled{IVec2(CANVAS), false};
-  Region _board;
   IVec2 _least{CANVAS}, _most{0};
   Silhouette _result;
 };
@@ -198,8 +198,10 @@ bool IsTidy(const Region& board) {
 double Symmetry(const Region& board) {
   const CellSet spots(board);
   const IVec2 least = packing::Corner(board), most = least + packing::Extent(board) - 1;
+  // A board that is mirrored exactly is so about the middle of its extremes.
+  const int middle = (least.x + most.x) / SPOTS_PER_UNIT * SPOTS_PER_UNIT;
   int best = 0;
-  for (int axis = (least.x + most.x) / 8 * 4 - 8; axis <= (least.x + most.x) / 8 * 4 + 12;
+  for (int axis = middle - 2 * SPOTS_PER_UNIT; axis <= middle + 2 * SPOTS_PER_UNIT;
        axis += SPOTS_PER_UNIT) {
     const auto mirrored = std::ranges::count_if(board, [&](IVec2 spot) {
       return spots.Has({axis - spot.x, spot.y});
