@@ -211,6 +211,17 @@ double Symmetry(const Region& board) {
   return static_cast<double>(best) / static_cast<double>(board.size());
 }
 
+/// A convex outline, which after the first mode shows none of a figure's shape.
+bool IsConvex(const Region& board) {
+  const geo::Polygon outline = Trace(board).value().outer;
+  for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+    const geo::Point in = outline.Edge(i).Delta();
+    const geo::Point out = outline.Edge((i + 1) % outline.vertices.size()).Delta();
+    if (geo::Cross(in, out) < 0) return false;
+  }
+  return true;
+}
+
 struct Stage {
   int count;
   /// The pieces of each kind of level, by initials: Large, Middle, Small, sQuare, Parallelogram.
@@ -318,17 +329,19 @@ void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering&
   const auto outlineOf = [](const Region& board) { return packing::CanonicalForm(board, {}); };
   std::set<std::string> outlines{
       outlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
-  for (int number = 1; const auto& mode : MODES) {
+  for (bool isFirst = true; const auto& mode : MODES) {
     campaign.BeginMode();
-    if (number == 1) campaign.Add(guide);
-    const double mostFill = number++ == 1 ? MOST_FILL_AT_FIRST : MOST_FILL;
+    if (isFirst) campaign.Add(guide);
+    const double mostFill = isFirst ? MOST_FILL_AT_FIRST : MOST_FILL;
     for (const Stage& stage : mode) {
       const auto make = [&](Random& random) -> std::optional<Candidate> {
         const auto pieces = PiecesOf(random.Pick(stage.kits));
         std::optional<Silhouette> best;
         for (int i = 0; i < LAYINGS_COMPARED; ++i) {
           auto laid = LaySilhouette(pieces, random);
-          if (!laid || FillOf(laid->board) > mostFill) continue;
+          if (!laid || FillOf(laid->board) > mostFill || (!isFirst && IsConvex(laid->board))) {
+            continue;
+          }
           if (!best || LookOf(laid->board) > LookOf(best->board)) best = std::move(laid);
         }
         if (!best || outlines.contains(outlineOf(best->board))) return std::nullopt;
@@ -342,6 +355,7 @@ void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering&
           {.count = stage.count, .candidates = 8 * stage.count, .min = stage.min, .max = stage.max},
           make);
     }
+    isFirst = false;
   }
 }
 
