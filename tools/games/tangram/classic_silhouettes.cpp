@@ -222,6 +222,118 @@ bool IsConvex(const Region& board) {
   return true;
 }
 
+/// Covers a board exactly with the pieces of a kit, each lying any way.
+class Tiling {
+ public:
+  Tiling(const Region& board, std::span<const ClassicPiece> kit, Random& random)
+      : _free(board), _order(packing::Moved(board, {})) {
+    for (ClassicPiece piece : kit) ++_left[static_cast<int>(piece)];
+    for (int kind = 0; kind < std::ssize(_ways); ++kind) {
+      for (std::string_view way : WaysOf(static_cast<ClassicPiece>(kind))) {
+        _ways[kind].push_back(packing::Moved(RegionOfPicture(way), {}));
+      }
+      random.Shuffle(_ways[kind]);
+    }
+    random.Shuffle(_kinds);
+  }
+
+  /// Nothing when no cover turned up within the tries allowed.
+  std::optional<std::vector<Region>> Run() {
+    if (!Fill(0)) return std::nullopt;
+    return _pieces;
+  }
+
+ private:
+  static constexpr int MOST_TRIES = 20000;
+
+  bool Fill(std::size_t from) {
+    while (from < _order.size() && !_free.Has(_order[from])) ++from;
+    if (from == _order.size()) return true;
+    // The first free spot in reading order is the first of whichever piece covers it.
+    const IVec2 target = _order[from];
+    for (int kind : _kinds) {
+      if (_left[kind] == 0) continue;
+      for (const Region& way : _ways[kind]) {
+        const IVec2 shift = target - way.front();
+        if (shift.x % SPOTS_PER_UNIT != 0 || shift.y % SPOTS_PER_UNIT != 0) continue;
+        Region piece = packing::Moved(way, shift);
+        if (!std::ranges::all_of(piece, [&](IVec2 spot) { return _free.Has(spot); })) continue;
+        if (++_tries > MOST_TRIES) return false;
+        Set(piece, false);
+        --_left[kind];
+        _pieces.push_back(std::move(piece));
+        if (Fill(from + 1)) return true;
+        Set(_pieces.back(), true);
+        _pieces.pop_back();
+        ++_left[kind];
+      }
+    }
+    return false;
+  }
+
+  void Set(const Region& piece, bool isFree) {
+    for (IVec2 spot : piece) _free.Set(spot, isFree);
+  }
+
+  CellSet _free;
+  Region _order;
+  std::array<int, 5> _left{}, _kinds{0, 1, 2, 3, 4};
+  std::array<std::vector<Region>, 5> _ways;
+  std::vector<Region> _pieces;
+  int _tries = 0;
+};
+
+/// Things drawn at the pieces' own scale, in the pictures of `RegionOfPicture`, with the pieces
+/// that fill them. Each joins the first stage that takes as many pieces and has room for its
+/// difficulty.
+struct Drawing {
+  std::string_view name, kit, picture;
+};
+
+// clang-format off
+constexpr Drawing DRAWINGS[] = {
+{"heart", "LLMM", R"(
+  dbdb
+  q##p
+  .qp.)"},
+{"house", "LLMQPSS", R"(
+  .db.
+  d##b
+  .##.
+  .##.)"},
+{"mushroom", "LLMQPSS", R"(
+  d##b
+  q##p
+  .##.)"},
+{"rocket", "LLMQPSS", R"(
+  .db.
+  .##.
+  .##.
+  d##b)"},
+{"fir", "LLMQPSSLSS", R"(
+  ..db..
+  .d##b.
+  d####b
+  ..##..)"},
+{"person", "LLMQPSSLLMQSS", R"(
+  ..##..
+  d####b
+  .####.
+  .#..#.
+  .#..#.)"},
+{"crown", "LLMQPSSLLMQ", R"(
+  b.db.d
+  ######
+  ######)"},
+{"owl", "LLMQPSSLLMQSS", R"(
+  b..d
+  ####
+  q##p
+  d##b
+  ####)"},
+};
+// clang-format on
+
 struct Stage {
   int count;
   /// The pieces of each kind of level, by initials: Large, Middle, Small, sQuare, Parallelogram.
@@ -232,8 +344,8 @@ struct Stage {
 
 // clang-format off
 const std::vector<std::vector<Stage>> MODES{
-    {{7, {"LLM", "LLQ", "LLS", "LLMQ"}, 0, 2.3},
-     {16, {"LLMQP", "LLMSS", "LLQSS", "LLMQS", "LLSSP", "LLMSP"}, 2.3, 2.8},
+    {{7, {"LLM", "LLQ", "LLS", "LLMQ"}, 0, 2.35},
+     {16, {"LLMQP", "LLMSS", "LLQSS", "LLMQS", "LLSSP", "LLMSP"}, 2.35, 2.8},
      {16, {"LLMQPS", "LLMQSS", "LLMSSP", "LLQSSP"}, 2.8, 3.6}},
     {{20, {"LLMQPSS"}, 2.6, 3}, {20, {"LLMQPSS"}, 3.05, 4.5}},
     {{20, {"LLMQPSSL", "LLMQPSSM", "LLMQPSSQ", "LLMQPSSSS"}, 3, 3.5},
@@ -324,11 +436,39 @@ double LookOf(const Region& board) {
          stretch - 0.2 * sharp;
 }
 
+std::string OutlineOf(const Region& board) { return packing::CanonicalForm(board, {}); }
+
+/// The drawings that join the stage, each with one of the ways to fill it.
+std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
+                            const Offering& offer) {
+  const auto [fewest, most] = std::ranges::minmax(stage.kits, {}, &std::string_view::size);
+  std::vector<Candidate> drawn;
+  for (std::uint64_t number = 0; const Drawing& drawing : DRAWINGS) {
+    Random random(++number);
+    const auto outline = Trace(RegionOfPicture(drawing.picture));
+    Require(outline.has_value(), "the outline of the {} touches itself", drawing.name);
+    const Region board = RegionInside(outline->outer);
+    if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
+        outlines.contains(OutlineOf(board))) {
+      continue;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const auto pieces = Tiling(board, PiecesOf(drawing.kit), random).Run();
+      Require(pieces.has_value(), "the pieces of the {} do not fill it", drawing.name);
+      auto made = offer({board, *pieces}, random);
+      if (!made || made->difficulty < stage.min || made->difficulty > stage.max) continue;
+      outlines.insert(OutlineOf(board));
+      drawn.push_back(std::move(*made));
+      break;
+    }
+  }
+  return drawn;
+}
+
 void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering& offer) {
   // No outline comes twice, whatever pieces fill it.
-  const auto outlineOf = [](const Region& board) { return packing::CanonicalForm(board, {}); };
   std::set<std::string> outlines{
-      outlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
+      OutlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
   for (bool isFirst = true; const auto& mode : MODES) {
     campaign.BeginMode();
     if (isFirst) campaign.Add(guide);
@@ -344,16 +484,19 @@ void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering&
           }
           if (!best || LookOf(laid->board) > LookOf(best->board)) best = std::move(laid);
         }
-        if (!best || outlines.contains(outlineOf(best->board))) return std::nullopt;
+        if (!best || outlines.contains(OutlineOf(best->board))) return std::nullopt;
         auto made = offer({best->board, best->pieces}, random);
         if (!made) return std::nullopt;
-        outlines.insert(outlineOf(best->board));
+        outlines.insert(OutlineOf(best->board));
         made->merit = LookOf(best->board);
         return made;
       };
-      campaign.AddRun(
-          {.count = stage.count, .candidates = 8 * stage.count, .min = stage.min, .max = stage.max},
-          make);
+      std::vector<Candidate> drawn = Draw(stage, outlines, offer);
+      const int count = stage.count - static_cast<int>(drawn.size());
+      std::vector<Candidate> levels = campaign.Choose(
+          {.count = count, .candidates = 8 * count, .min = stage.min, .max = stage.max}, make);
+      levels.insert(levels.end(), drawn.begin(), drawn.end());
+      campaign.AddRising(std::move(levels));
     }
     isFirst = false;
   }
