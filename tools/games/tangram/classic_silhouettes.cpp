@@ -305,9 +305,28 @@ constexpr Drawing DRAWINGS[] = {
   d##b
   q##p
   .##.)"},
+{"letter T", "LLQQPSS", R"(
+  ####
+  .##.
+  .##.)"},
+{"letter Y", "LLMQPSS", R"(
+  b..d
+  #bd#
+  .##.
+  .##.)"},
 {"rocket", "LLMQPSS", R"(
   .db.
   .##.
+  .##.
+  d##b)"},
+{"bell", "LLMQPSSMQ", R"(
+  .db.
+  .##.
+  d##b
+  ####)"},
+{"goblet", "LLMQPSSMQPSS", R"(
+  ####
+  q##p
   .##.
   d##b)"},
 {"fir", "LLMQPSSLSS", R"(
