@@ -7,27 +7,9 @@ namespace {
 
 using packing::CellSet, packing::Spots;
 
-constexpr int LONGEST_SIDE = 6;
 constexpr int CUTS_COMPARED = 10, CUTS_TRIED = 80;
 constexpr std::array<IVec2, 8> COMPASS{
     {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-
-/// The rectangles that fit with their top-left corner at the cell, the likeliest listed most often.
-Spots SizesAt(const CellSet& free, IVec2 corner, int meanArea) {
-  Spots sizes;
-  int widest = LONGEST_SIDE;
-  for (int height = 1; height <= LONGEST_SIDE; ++height) {
-    int width = 0;
-    while (width < widest && free.Has(corner + IVec2(width, height - 1))) {
-      const int area = ++width * height;
-      if (area < 2 || area > 2 * meanArea + 2) continue;
-      const int weight = (2 * area > meanArea ? 3 : 1) * (std::min(width, height) > 1 ? 2 : 1);
-      sizes.insert(sizes.end(), weight, {width, height});
-    }
-    widest = width;
-  }
-  return sizes;
-}
 
 struct Piece {
   Region region;
@@ -91,20 +73,6 @@ std::optional<Cut> TryCut(const Piece& piece, double share, bool bends, Random& 
 }
 
 }  // namespace
-
-std::vector<Region> CutIntoRectangles(const Spots& cells, int meanArea, Random& random) {
-  CellSet free(cells);
-  std::vector<Region> pieces;
-  for (IVec2 corner : cells) {
-    if (!free.Has(corner)) continue;
-    const Spots sizes = SizesAt(free, corner, meanArea);
-    if (sizes.empty()) return {};
-    const Spots piece = packing::Moved(CellSet(random.Pick(sizes), true).Cells(), corner);
-    for (IVec2 cell : piece) free.Set(cell, false);
-    pieces.push_back(RegionOfCells(piece));
-  }
-  return pieces;
-}
 
 std::vector<Region> CutAslant(const Region& container, int count, double bendChance,
                               Random& random) {

@@ -3,6 +3,7 @@
 #include "games/packing/boards.h"
 #include "games/shapes/tangram/view/tangram_look.h"
 #include "games/tangram/basic_outlines.h"
+#include "games/tangram/classic_silhouettes.h"
 #include "games/tangram/cutting.h"
 #include "games/tangram/shapes_figures.h"
 
@@ -13,29 +14,6 @@ using levels::Campaign, levels::Candidate, packing::CellSet, packing::Spots;
 
 /// The longer side of the board on the screen.
 constexpr float BOARD_PIXELS = 544;
-constexpr int CUTS_PER_BOARD = 60;
-
-struct Stage {
-  int count;
-  int fewestPieces, mostPieces;
-  std::vector<IVec2> sizes;
-  /// For rectangles, the most bites and holes in the container. For slanted pieces, the most pairs
-  /// of corners that are cut off, and the most holes.
-  int bites, holes;
-  /// The stretch of difficulty that it climbs through.
-  double min, max;
-};
-using Modes = std::vector<std::vector<Stage>>;
-
-const Modes SLANTED_MODES{
-    {{7, 4, 4, {{4, 4}, {5, 5}}, 0, 0, 0, 2.6},
-     {16, 5, 5, {{5, 5}, {6, 6}}, 1, 0, 2.6, 3.3},
-     {16, 6, 6, {{6, 6}}, 2, 0, 3.3, 4}},
-    {{20, 7, 7, {{6, 6}, {7, 7}}, 2, 0, 3.8, 4.5}, {20, 8, 8, {{7, 7}, {8, 8}}, 2, 1, 4.5, 5.2}},
-    {{20, 9, 9, {{8, 8}}, 2, 1, 5, 5.8}, {20, 10, 11, {{8, 8}, {9, 9}}, 2, 1, 5.8, 6.6}},
-    {{20, 12, 12, {{9, 9}, {10, 10}}, 2, 1, 6.4, 7.4}, {20, 13, 15, {{10, 10}}, 2, 1, 7.4, 11}},
-};
-
 /// The play frame's transitions are drawn for exactly these levels.
 struct Guide {
   std::vector<std::string_view> pieces;
@@ -118,62 +96,14 @@ std::optional<Candidate> Offer(Puzzle puzzle, GameName game, Random& random) {
   return Candidate{ToText(level), rating.Difficulty(), Plainness(level, puzzle)};
 }
 
-namespace {
-
-/// A square with corners cut off, which may have a square or a diamond open in its middle.
-Region DrawSlantedBoard(const Stage& stage, Random& random) {
-  const IVec2 size = random.Pick(stage.sizes);
-  const int pairs = random.Range(0, stage.bites + 1);
-  const bool isOpposite = random.Chance(0.5);
-  const int bite = random.Range(1, size.x / 2 + (pairs == 1)) * SPOTS_PER_UNIT;
-  const bool hasHole = random.Chance(0.3 * stage.holes);
-  const bool isDiamond = size.x % 2 == 0 && random.Chance(0.7);
-
-  const IVec2 half = size * SPOTS_PER_UNIT / 2;
-  Region board = RegionOfCells(CellSet(size, true).Cells());
-  std::erase_if(board, [&](IVec2 spot) {
-    const IVec2 way = spot - half, far = glm::abs(way);
-    const bool isBitten = pairs == 2 || (pairs == 1 && (isOpposite ? way.x * way.y : way.y) < 0);
-    if (isBitten && far.x + far.y > half.x + half.y - bite) return true;
-    const int holeRadius = SPOTS_PER_UNIT / (1 + size.x % 2);
-    return hasHole && (isDiamond ? far.x + far.y : std::max(far.x, far.y)) < holeRadius;
-  });
-  return board;
-}
-
-std::optional<Candidate> MakeSlanted(const Stage& stage, Random& random) {
-  const Region board = DrawSlantedBoard(stage, random);
-  const int count = random.Range(stage.fewestPieces, stage.mostPieces + 1);
-  const auto pieces = CutAslant(board, count, count > 4 ? 0.35 : 0, random);
-  const auto isUpright = [](const Region& piece) {
-    const geo::Polygon outline = Trace(piece).value().outer;
-    for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
-      if (outline.Edge(i).Delta().x * outline.Edge(i).Delta().y != 0) return false;
-    }
-    return true;
-  };
-  if (std::ranges::count_if(pieces, isUpright) > count / 4) return std::nullopt;
-  return Offer({board, pieces}, GameName::TANGRAM_CLASSIC, random);
-}
-
-void AddModes(Campaign& campaign, const Modes& modes, auto make) {
-  for (const auto& mode : modes) {
-    campaign.BeginMode();
-    if (campaign.Modes().size() == 1) campaign.Add(MakeGuide(campaign.Game()));
-    for (const Stage& stage : mode) {
-      campaign.AddRun(
-          {.count = stage.count, .candidates = 3 * stage.count, .min = stage.min, .max = stage.max},
-          [&](Random& random) { return make(stage, random); });
-    }
-  }
-}
-
-}  // namespace
-
 void MakeTangramCampaign(Campaign& campaign) {
   switch (campaign.Game()) {
     case GameName::TANGRAM_SHAPES: return AddFigures(campaign);
-    case GameName::TANGRAM_CLASSIC: return AddModes(campaign, SLANTED_MODES, MakeSlanted);
+    case GameName::TANGRAM_CLASSIC:
+      return AddClassicModes(campaign, MakeGuide(campaign.Game()),
+                             [](Puzzle puzzle, Random& random) {
+                               return Offer(std::move(puzzle), GameName::TANGRAM_CLASSIC, random);
+                             });
     default:
       return AddBasicOutlines(campaign, MakeGuide(campaign.Game()),
                               [](Puzzle puzzle, Random& random) {

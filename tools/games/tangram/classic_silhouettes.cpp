@@ -1,0 +1,524 @@
+#include "games/tangram/classic_silhouettes.h"
+
+#include <set>
+#include <utility>
+
+#include "games/packing/boards.h"
+
+namespace cabinet::tangram {
+namespace {
+
+using levels::Campaign, levels::Candidate, packing::CellSet;
+
+/// Room enough around the silhouette that nothing is laid off its edge.
+constexpr int CANVAS_UNITS = 40, CANVAS = CANVAS_UNITS * SPOTS_PER_UNIT;
+constexpr int LAYINGS_COMPARED = 16;
+/// The most that a silhouette may fill of its box, and how far it may lean to wide or tall.
+constexpr double MOST_FILL = 0.85, MOST_STRETCH = 2.2;
+/// Past this, even a first level is a mere box.
+constexpr double MOST_FILL_AT_FIRST = 0.95;
+
+/// Each way that the piece can lie, in the pictures of `RegionOfPicture`.
+std::span<const std::string_view> WaysOf(ClassicPiece piece) {
+  static const std::array<std::vector<std::string_view>, 5> WAYS{{
+      {"#p p.", "q# .q", "b. #b", ".d d#"},
+      {"db", "qp", "d q", "b p"},
+      {"p", "q", "b", "d"},
+      {"#"},
+      {"qb", "dp", "b q", "d p"},
+  }};
+  return WAYS[static_cast<int>(piece)];
+}
+
+/// The spots across the three edges of a spot's triangle.
+std::array<IVec2, 3> Neighbours(IVec2 spot) {
+  const IVec2 center = spot / SPOTS_PER_UNIT * SPOTS_PER_UNIT + SPOTS_PER_UNIT / 2;
+  const IVec2 out = spot - center, along{-out.y, out.x};
+  return {center - along, center + 3 * out, center + along};
+}
+
+Region Shifted(Region region, IVec2 units) {
+  for (IVec2& spot : region) spot += units * SPOTS_PER_UNIT;
+  return region;
+}
+
+/// Across an upright line, which takes x in spots to `axis` less x. An axis of whole units keeps
+/// the grid: mirroring is then about a whole or a half unit.
+Region Mirrored(Region region, int axis) {
+  for (IVec2& spot : region) spot.x = axis - spot.x;
+  return region;
+}
+
+bool IsSame(const Region& a, const Region& b) {
+  return packing::Moved(a, {}) == packing::Moved(b, {});
+}
+
+int Touching(const Region& a, const Region& b) {
+  const CellSet other(b);
+  int contact = 0;
+  for (IVec2 spot : a) {
+    for (IVec2 next : Neighbours(spot)) contact += other.Has(next);
+  }
+  return contact;
+}
+
+class Laying {
+ public:
+  bool IsEmpty() const { return _result.board.empty(); }
+  const Silhouette& Result() const { return _result; }
+
+  /// Puts one of the choices down, the snugger the likelier. False when there was none.
+  bool PutOne(std::vector<std::vector<Region>> choices, Random& random) {
+    std::vector<double> weights;
+    double total = 0;
+    for (const auto& choice : choices) {
+      int contact = 0;
+      for (const Region& piece : choice) contact += Contact(piece);
+      total += weights.emplace_back(static_cast<double>(contact * contact));
+    }
+    if (choices.empty()) return false;
+    // Nothing is down yet to be snug against.
+    if (total == 0) weights.assign(choices.size(), total = 1);
+    double pick = random.Value() * total;
+    std::size_t chosen = 0;
+    while (chosen + 1 < choices.size() && (pick -= weights[chosen]) >= 0) ++chosen;
+    for (const Region& piece : choices[chosen]) Put(piece);
+    return true;
+  }
+
+  /// Where a piece lying that way could go, shifted by whole units, without leaving the canvas
+  /// or covering what is down already.
+  std::vector<Region> Places(const Region& piece) const {
+    if (IsEmpty()) return {Shifted(piece, IVec2(CANVAS_UNITS / 2))};
+    std::vector<Region> places;
+    const IVec2 least = _least / SPOTS_PER_UNIT - 3, most = _most / SPOTS_PER_UNIT + 1;
+    for (int y = least.y; y <= most.y; ++y) {
+      for (int x = least.x; x <= most.x; ++x) {
+        Region place = Shifted(piece, {x, y});
+        if (IsFree(place) && Contact(place) > 0) places.push_back(std::move(place));
+      }
+    }
+    return places;
+  }
+
+  bool IsFree(const Region& piece) const {
+    return std::ranges::all_of(piece, [&](IVec2 spot) {
+      return spot.x >= 0 && spot.y >= 0 && spot.x < CANVAS && spot.y < CANVAS && !_filled.Has(spot);
+    });
+  }
+
+  int Contact(const Region& piece) const {
+    int contact = 0;
+    for (IVec2 spot : piece) {
+      for (IVec2 next : Neighbours(spot)) contact += _filled.Has(next);
+    }
+    return contact;
+  }
+
+ private:
+  void Put(const Region& piece) {
+    for (IVec2 spot : piece) {
+      _filled.Set(spot, true);
+      _least = glm::min(_least, spot);
+      _most = glm::max(_most, spot);
+    }
+    _result.board.insert(_result.board.end(), piece.begin(), piece.end());
+    _result.pieces.push_back(piece);
+  }
+
+  CellSet _filled{IVec2(CANVAS), false};
+  IVec2 _least{CANVAS}, _most{0};
+  Silhouette _result;
+};
+
+Region Lying(ClassicPiece piece, Random& random) {
+  return RegionOfPicture(random.Pick(WaysOf(piece)));
+}
+
+/// A piece and its mirror image, apart and touching what holds them.
+std::vector<std::vector<Region>> PairChoices(const Laying& laying, const Region& piece, int axis) {
+  std::vector<std::vector<Region>> choices;
+  const auto tryPlace = [&](const Region& place) {
+    const Region image = Mirrored(place, axis);
+    if (!laying.IsFree(image)) return;
+    for (IVec2 spot : place) {
+      if (std::ranges::count(image, spot) > 0) return;
+    }
+    const int between = Touching(place, image);
+    if (laying.IsEmpty() ? between == 0 : laying.Contact(image) + between == 0) return;
+    choices.push_back({place, image});
+  };
+  if (laying.IsEmpty()) {
+    // The first pair meets at the axis, one side of it and then the other.
+    for (int y = 0; y < 3; ++y) {
+      for (int x = -4; x < 2; ++x)
+        tryPlace(Shifted(piece, IVec2(axis / 2 / SPOTS_PER_UNIT + x, CANVAS_UNITS / 2 + y)));
+    }
+  } else {
+    for (const Region& place : laying.Places(piece)) tryPlace(place);
+  }
+  return choices;
+}
+
+/// The ways of a piece that lie astride the axis as their own mirror image.
+std::vector<std::vector<Region>> AxisChoices(const Laying& laying, ClassicPiece piece, int axis) {
+  std::vector<std::vector<Region>> choices;
+  for (std::string_view way : WaysOf(piece)) {
+    const Region lying = RegionOfPicture(way);
+    const std::vector<Region> places =
+        laying.IsEmpty() ? std::vector<Region>{} : laying.Places(lying);
+    for (const Region& place : places) {
+      if (IsSame(place, Mirrored(place, axis))) choices.push_back({place});
+    }
+    if (laying.IsEmpty()) {
+      const int width = SizeInUnits(lying).x * SPOTS_PER_UNIT;
+      if ((axis - width) % (2 * SPOTS_PER_UNIT) != 0) continue;
+      const Region place = Shifted(lying, {(axis - width) / 2 / SPOTS_PER_UNIT, CANVAS_UNITS / 2});
+      if (IsSame(place, Mirrored(place, axis))) choices.push_back({place});
+    }
+  }
+  return choices;
+}
+
+std::vector<std::vector<Region>> FreeChoices(const Laying& laying, ClassicPiece piece,
+                                             Random& random) {
+  std::vector<std::vector<Region>> choices;
+  for (Region& place : laying.Places(Lying(piece, random))) choices.push_back({std::move(place)});
+  return choices;
+}
+
+bool IsTidy(const Region& board) {
+  const auto outline = Trace(board);
+  if (!outline || !outline->holes.empty()) return false;
+  const Vec2 size(SizeInUnits(board));
+  return std::max(size.x, size.y) / std::min(size.x, size.y) <= MOST_STRETCH;
+}
+
+/// The best share of the board that some upright axis mirrors onto the board.
+double Symmetry(const Region& board) {
+  const CellSet spots(board);
+  const IVec2 least = packing::Corner(board), most = least + packing::Extent(board) - 1;
+  // A board that is mirrored exactly is so about the middle of its extremes.
+  const int middle = (least.x + most.x) / SPOTS_PER_UNIT * SPOTS_PER_UNIT;
+  int best = 0;
+  for (int axis = middle - 2 * SPOTS_PER_UNIT; axis <= middle + 2 * SPOTS_PER_UNIT;
+       axis += SPOTS_PER_UNIT) {
+    const auto mirrored = std::ranges::count_if(board, [&](IVec2 spot) {
+      return spots.Has({axis - spot.x, spot.y});
+    });
+    best = std::max(best, static_cast<int>(mirrored));
+  }
+  return static_cast<double>(best) / static_cast<double>(board.size());
+}
+
+/// A convex outline, which after the first mode shows none of a figure's shape.
+bool IsConvex(const Region& board) {
+  const geo::Polygon outline = Trace(board).value().outer;
+  for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+    const geo::Point in = outline.Edge(i).Delta();
+    const geo::Point out = outline.Edge((i + 1) % outline.vertices.size()).Delta();
+    if (geo::Cross(in, out) < 0) return false;
+  }
+  return true;
+}
+
+/// Covers a board exactly with the pieces of a kit, each lying any way.
+class Tiling {
+ public:
+  Tiling(const Region& board, std::span<const ClassicPiece> kit, Random& random)
+      : _free(board), _order(packing::Moved(board, {})) {
+    for (ClassicPiece piece : kit) ++_left[static_cast<int>(piece)];
+    for (int kind = 0; kind < std::ssize(_ways); ++kind) {
+      for (std::string_view way : WaysOf(static_cast<ClassicPiece>(kind))) {
+        _ways[kind].push_back(packing::Moved(RegionOfPicture(way), {}));
+      }
+      random.Shuffle(_ways[kind]);
+    }
+    random.Shuffle(_kinds);
+  }
+
+  /// Nothing when no cover turned up within the tries allowed.
+  std::optional<std::vector<Region>> Run() {
+    if (!Fill(0)) return std::nullopt;
+    return _pieces;
+  }
+
+ private:
+  static constexpr int MOST_TRIES = 20000;
+
+  bool Fill(std::size_t from) {
+    while (from < _order.size() && !_free.Has(_order[from])) ++from;
+    if (from == _order.size()) return true;
+    // The first free spot in reading order is the first of whichever piece covers it.
+    const IVec2 target = _order[from];
+    for (int kind : _kinds) {
+      if (_left[kind] == 0) continue;
+      for (const Region& way : _ways[kind]) {
+        const IVec2 shift = target - way.front();
+        if (shift.x % SPOTS_PER_UNIT != 0 || shift.y % SPOTS_PER_UNIT != 0) continue;
+        Region piece = packing::Moved(way, shift);
+        if (!std::ranges::all_of(piece, [&](IVec2 spot) { return _free.Has(spot); })) continue;
+        if (++_tries > MOST_TRIES) return false;
+        Set(piece, false);
+        --_left[kind];
+        _pieces.push_back(std::move(piece));
+        if (Fill(from + 1)) return true;
+        Set(_pieces.back(), true);
+        _pieces.pop_back();
+        ++_left[kind];
+      }
+    }
+    return false;
+  }
+
+  void Set(const Region& piece, bool isFree) {
+    for (IVec2 spot : piece) _free.Set(spot, isFree);
+  }
+
+  CellSet _free;
+  Region _order;
+  std::array<int, 5> _left{}, _kinds{0, 1, 2, 3, 4};
+  std::array<std::vector<Region>, 5> _ways;
+  std::vector<Region> _pieces;
+  int _tries = 0;
+};
+
+/// Things drawn at the pieces' own scale, in the pictures of `RegionOfPicture`, with the pieces
+/// that fill them. Each joins the first stage that takes as many pieces and has room for its
+/// difficulty.
+struct Drawing {
+  std::string_view name, kit, picture;
+};
+
+// clang-format off
+constexpr Drawing DRAWINGS[] = {
+{"heart", "LLMM", R"(
+  dbdb
+  q##p
+  .qp.)"},
+{"house", "LLMQPSS", R"(
+  .db.
+  d##b
+  .##.
+  .##.)"},
+{"mushroom", "LLMQPSS", R"(
+  d##b
+  q##p
+  .##.)"},
+{"letter T", "LLQQPSS", R"(
+  ####
+  .##.
+  .##.)"},
+{"letter Y", "LLMQPSS", R"(
+  b..d
+  #bd#
+  .##.
+  .##.)"},
+{"rocket", "LLMQPSS", R"(
+  .db.
+  .##.
+  .##.
+  d##b)"},
+{"bell", "LLMQPSSMQ", R"(
+  .db.
+  .##.
+  d##b
+  ####)"},
+{"goblet", "LLMQPSSMQPSS", R"(
+  ####
+  q##p
+  .##.
+  d##b)"},
+{"fir", "LLMQPSSLSS", R"(
+  ..db..
+  .d##b.
+  d####b
+  ..##..)"},
+{"person", "LLMQPSSLLMQSS", R"(
+  ..##..
+  d####b
+  .####.
+  .#..#.
+  .#..#.)"},
+{"crown", "LLMQPSSLLMQ", R"(
+  b.db.d
+  ######
+  ######)"},
+{"owl", "LLMQPSSLLMQSS", R"(
+  b..d
+  ####
+  q##p
+  d##b
+  ####)"},
+};
+// clang-format on
+
+struct Stage {
+  int count;
+  /// The pieces of each kind of level, by initials: Large, Middle, Small, sQuare, Parallelogram.
+  std::vector<std::string_view> kits;
+  /// The stretch of difficulty that it climbs through.
+  double min, max;
+};
+
+// clang-format off
+const std::vector<std::vector<Stage>> MODES{
+    {{7, {"LLM", "LLQ", "LLS", "LLMQ"}, 0, 2.35},
+     {16, {"LLMQP", "LLMSS", "LLQSS", "LLMQS", "LLSSP", "LLMSP"}, 2.35, 2.8},
+     {16, {"LLMQPS", "LLMQSS", "LLMSSP", "LLQSSP"}, 2.8, 3.6}},
+    {{20, {"LLMQPSS"}, 2.6, 3}, {20, {"LLMQPSS"}, 3.05, 4.5}},
+    {{20, {"LLMQPSSL", "LLMQPSSM", "LLMQPSSQ", "LLMQPSSSS"}, 3, 3.5},
+     {20, {"LLMQPSSLL", "LLMQPSSMQ", "LLMQPSSLSS", "LLMQPSSPMQ"}, 3.5, 5}},
+    {{20, {"LLMQPSSLLMQ", "LLMQPSSLLSS", "LLMQPSSMQPSS"}, 3.6, 4.4},
+     {20, {"LLMQPSSLLMQPSS", "LLMQPSSLLMQSS", "LLMQPSSLLMPSS"}, 4.4, 8}},
+};
+// clang-format on
+
+std::vector<ClassicPiece> PiecesOf(std::string_view kit) {
+  std::vector<ClassicPiece> pieces;
+  for (char initial : kit) {
+    pieces.push_back(static_cast<ClassicPiece>(std::string_view("LMSQP").find(initial)));
+  }
+  return pieces;
+}
+
+}  // namespace
+
+std::optional<Silhouette> LaySilhouette(std::span<const ClassicPiece> pieces, Random& random) {
+  // Like pieces go down as mirrored pairs, and a piece left over astride the axis or, as the
+  // odd feature of the figure, anywhere.
+  struct Step {
+    ClassicPiece piece;
+    bool isPair;
+  };
+  std::vector<Step> steps;
+  const bool isMirrored = random.Chance(0.85);
+  for (int kind = 0; kind < 5; ++kind) {
+    const auto count = std::ranges::count(pieces, static_cast<ClassicPiece>(kind));
+    for (int i = 0; i < count; ++i) {
+      const bool pairs = isMirrored && i + 1 < count;
+      steps.push_back({static_cast<ClassicPiece>(kind), pairs});
+      i += pairs;
+    }
+  }
+  random.Shuffle(steps);
+  // Pairs first, so that the odd pieces hang on a mirrored body.
+  std::ranges::stable_partition(steps, &Step::isPair);
+
+  // Mirroring takes x to this less x: about a whole unit, or about a half.
+  const int axis = CANVAS + random.Range(0, 2) * SPOTS_PER_UNIT;
+  Laying laying;
+  for (const Step& step : steps) {
+    std::vector<std::vector<Region>> choices;
+    if (step.isPair) {
+      choices = PairChoices(laying, Lying(step.piece, random), axis);
+    } else if (isMirrored && random.Chance(0.7)) {
+      choices = AxisChoices(laying, step.piece, axis);
+    }
+    // A pair with no room to mirror goes down as two odd pieces.
+    for (int left = step.isPair && choices.empty() ? 2 : 1; left > 0; --left) {
+      if (choices.empty()) choices = FreeChoices(laying, step.piece, random);
+      if (!laying.PutOne(std::exchange(choices, {}), random)) return std::nullopt;
+    }
+  }
+  Silhouette silhouette = laying.Result();
+  if (!IsTidy(silhouette.board)) return std::nullopt;
+  // The level's grid begins at the silhouette's corner, and its spots are listed
+  // in the order in which a reader of the level finds the spots, which the rating depends on.
+  const geo::Point corner(packing::Corner(silhouette.board) / SPOTS_PER_UNIT);
+  const auto normalized = [&](const Region& region) {
+    return RegionInside(Trace(region).value().outer.Translated(-corner));
+  };
+  silhouette.board = normalized(silhouette.board);
+  for (Region& piece : silhouette.pieces) piece = normalized(piece);
+  return silhouette;
+}
+
+double FillOf(const Region& board) {
+  const IVec2 size = SizeInUnits(board);
+  return static_cast<double>(board.size()) / (SPOTS_PER_UNIT * size.x * size.y);
+}
+
+double LookOf(const Region& board) {
+  const geo::Polygon outline = Trace(board).value().outer;
+  // Spikes and narrow notches: the outline turns back on itself by three eighths of a turn.
+  int sharp = 0;
+  for (std::size_t i = 0; i < outline.vertices.size(); ++i) {
+    const geo::Point in = outline.Edge(i).Delta();
+    const geo::Point out = outline.Edge((i + 1) % outline.vertices.size()).Delta();
+    sharp += in.x * out.x + in.y * out.y < 0;
+  }
+  const auto corners = static_cast<double>(outline.vertices.size());
+  const Vec2 size(SizeInUnits(board));
+  const double stretch = std::max(size.x, size.y) / std::min(size.x, size.y);
+  return 4 * Symmetry(board) - 0.6 * corners / std::sqrt(static_cast<double>(board.size()) / 4) -
+         stretch - 0.2 * sharp;
+}
+
+std::string OutlineOf(const Region& board) { return packing::CanonicalForm(board, {}); }
+
+/// The drawings that join the stage, each with one of the ways to fill it.
+std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
+                            const Offering& offer) {
+  const auto [fewest, most] = std::ranges::minmax(stage.kits, {}, &std::string_view::size);
+  std::vector<Candidate> drawn;
+  for (std::uint64_t number = 0; const Drawing& drawing : DRAWINGS) {
+    Random random(++number);
+    const auto outline = Trace(RegionOfPicture(drawing.picture));
+    Require(outline.has_value(), "the outline of the {} touches itself", drawing.name);
+    const Region board = RegionInside(outline->outer);
+    if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
+        outlines.contains(OutlineOf(board))) {
+      continue;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      const auto pieces = Tiling(board, PiecesOf(drawing.kit), random).Run();
+      Require(pieces.has_value(), "the pieces of the {} do not fill it", drawing.name);
+      auto made = offer({board, *pieces}, random);
+      if (!made || made->difficulty < stage.min || made->difficulty > stage.max) continue;
+      outlines.insert(OutlineOf(board));
+      drawn.push_back(std::move(*made));
+      break;
+    }
+  }
+  return drawn;
+}
+
+void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering& offer) {
+  // No outline comes twice, whatever pieces fill it.
+  std::set<std::string> outlines{
+      OutlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
+  for (bool isFirst = true; const auto& mode : MODES) {
+    campaign.BeginMode();
+    if (isFirst) campaign.Add(guide);
+    const double mostFill = isFirst ? MOST_FILL_AT_FIRST : MOST_FILL;
+    for (const Stage& stage : mode) {
+      const auto make = [&](Random& random) -> std::optional<Candidate> {
+        const auto pieces = PiecesOf(random.Pick(stage.kits));
+        std::optional<Silhouette> best;
+        for (int i = 0; i < LAYINGS_COMPARED; ++i) {
+          auto laid = LaySilhouette(pieces, random);
+          if (!laid || FillOf(laid->board) > mostFill || (!isFirst && IsConvex(laid->board))) {
+            continue;
+          }
+          if (!best || LookOf(laid->board) > LookOf(best->board)) best = std::move(laid);
+        }
+        if (!best || outlines.contains(OutlineOf(best->board))) return std::nullopt;
+        auto made = offer({best->board, best->pieces}, random);
+        if (!made) return std::nullopt;
+        outlines.insert(OutlineOf(best->board));
+        made->merit = LookOf(best->board);
+        return made;
+      };
+      std::vector<Candidate> drawn = Draw(stage, outlines, offer);
+      const int count = stage.count - static_cast<int>(drawn.size());
+      std::vector<Candidate> levels = campaign.Choose(
+          {.count = count, .candidates = 8 * count, .min = stage.min, .max = stage.max}, make);
+      levels.insert(levels.end(), drawn.begin(), drawn.end());
+      campaign.AddRising(std::move(levels));
+    }
+    isFirst = false;
+  }
+}
+
+}  // namespace cabinet::tangram
