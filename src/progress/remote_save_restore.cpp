@@ -75,9 +75,9 @@ Step ReadStep(const std::string& key, const Json& value) {
   if (key == RemoteKey::UNLOCKED_INFO) {
     return std::bind_front(RestoreUnlockCounts, ReadEntries(value, ReadLockInfo));
   }
-  for (const GameName game : LobbyModel::inst().lstGames) {
-    if (key != StageModel::GetGameRecordKey(game)) continue;
-    return std::bind_front(RestoreRecords, game, ReadEntries(value, StageRecord::FromJson));
+  for (const GameBrief& game : LobbyModel::inst().cfgGame().arrGameBrief) {
+    if (key != StageModel::GetGameRecordKey(game.name)) continue;
+    return std::bind_front(RestoreRecords, game.name, ReadEntries(value, StageRecord::FromJson));
   }
   if (key != PrefsDef::TIPS_CNT && key != RemoteKey::FREE_UNLOCK_FOR_OLD_PLAYER) {
     Log::Error("unhandle save key:{}", key);

@@ -201,9 +201,15 @@ TEST_F(RemoteSave, OnlyASoundDocumentReplacesLocalProgress) {
 
 TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
   // Each game's remote records are its second mode's first stages, as many as its place in the
-  // list; the first game's list is empty. Locally every game has won three stages of its first.
+  // catalogue; the first game's list is empty. Locally every game has won three stages of its
+  // first. The catalogue also holds games that are not in the lobby.
+  std::vector<GameName> games;
+  for (const GameBrief& brief : lobby.cfgGame().arrGameBrief) {
+    if (brief.arrInfos.size() >= 2) games.push_back(brief.name);
+  }
+  ASSERT_GT(games.size(), lobby.arrGameShowOrder.size());
   Json document = Json::Object({{"gold", 7}, {"freeUnlockForOldPlayer", true}});
-  for (int place = 0; const GameName game : lobby.lstGames) {
+  for (int place = 0; const GameName game : games) {
     Pass(game, EASY, 3);
     Json records = Json::Object();
     for (int stage = 1; stage <= place; ++stage) {
@@ -215,7 +221,7 @@ TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
   }
   ASSERT_TRUE(RemoteSaveManager::inst().UseRemoteCoverLocal(document));
 
-  for (int place = 0; const GameName game : lobby.lstGames) {
+  for (int place = 0; const GameName game : games) {
     SCOPED_TRACE(EnumName(game));
     StageModel stored;
     EXPECT_EQ(stored.CountRecords(game), place);
