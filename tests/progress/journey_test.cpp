@@ -10,6 +10,7 @@
 #include "platform/host/screen.h"
 #include "platform/toolkit/root.h"
 #include "progress/char_model.h"
+#include "progress/game.h"
 #include "progress/game_play_monitor.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
@@ -125,6 +126,23 @@ TEST_F(Journey, EachBackPressLeavesExactlyOneScreen) {
   EXPECT_EQ(Open(), Windows{LB_GAME_MODE});
   Back();
   EXPECT_EQ(Open(), Windows{LOBBY});
+}
+
+TEST_F(Journey, ADialogOpenedJustAfterAStageTapKeepsTheStageListUnderIt) {
+  driver->Join({GAME, EASY, 2});
+  Back();
+  ASSERT_EQ(Open(), Windows{LB_GAME_STAGE});
+  // Within the moment before the stage opens, a second tap opens a dialog.
+  driver->Tap("lstStage/0/lstStage/0");
+  Game::ShowConfirmWindow("?");
+  driver->Wait(1);
+  EXPECT_EQ(Open(), (Windows{LB_GAME_STAGE, CONFIRM}));
+  EXPECT_FALSE(LobbyUtils::IsInGame());
+
+  WindowManager::Close(CONFIRM);
+  driver->Wait(1);
+  Tap("lstStage/0/lstStage/0");
+  EXPECT_TRUE(LobbyUtils::IsInGame()) << "a tap with no dialog after it still joins";
 }
 
 TEST_F(Journey, AStageThatCannotBePlayedLeavesThePlayerOnAUsableScreen) {

@@ -1,6 +1,10 @@
 #include "progress/select/ui_stage_render.h"
 
+#include <algorithm>
+
 #include "core/time_manager.h"
+#include "platform/toolkit/root.h"
+#include "platform/toolkit/window.h"
 #include "progress/lobby_utils.h"
 #include "progress/stage_model.h"
 
@@ -10,6 +14,16 @@ namespace {
 constexpr int MILESTONE_STEP = 10;
 /// Long enough to see the button come back up.
 constexpr float JOIN_DELAY = 0.1f;
+
+/// Whether a dialog has opened over the widget's window, which would be left behind the game.
+bool IsUnderADialog(const tk::Widget& widget) {
+  const tk::Widget* window = &widget;
+  while (window && !dynamic_cast<const tk::Window*>(window)) window = window->Parent();
+  const std::vector<tk::Window*> windows = tk::Root::inst().Windows();
+  const auto at = std::ranges::find(windows, window);
+  return at != windows.end() &&
+         std::ranges::any_of(std::next(at), windows.end(), &tk::Window::modal);
+}
 
 }  // namespace
 
@@ -44,8 +58,9 @@ void UIStageRender::OnStageClick() {
 }
 
 void UIStageRender::Join() {
-  // Joining closes the stage list, as does leaving it meanwhile.
-  if (!IsDisposed()) LobbyUtils::JoinGame(_stage, _mode);
+  // Joining closes the stage list, as does leaving it meanwhile. A dialog that a quick second tap
+  // opened meanwhile takes the place of the tap on the stage.
+  if (!IsDisposed() && !IsUnderADialog(*this)) LobbyUtils::JoinGame(_stage, _mode);
 }
 
 }  // namespace cabinet::UI::Lobby
