@@ -244,7 +244,7 @@ class Tiling {
   }
 
  private:
-  static constexpr int MOST_TRIES = 20000;
+  static constexpr int MOST_TRIES = 200000;
 
   bool Fill(std::size_t from) {
     while (from < _order.size() && !_free.Has(_order[from])) ++from;
@@ -380,11 +380,6 @@ constexpr Drawing DRAWINGS[] = {
   q#..
   .###b
   .q#p.)"},
-{"arrow", "LLMQPSS", R"(
-  ..b.
-  ###b
-  ###p
-  ..p.)"},
 {"letter U", "LLMQPSS", R"(
   #..#
   #..#
@@ -469,7 +464,7 @@ constexpr Drawing DRAWINGS[] = {
   .d#b..
   d###bd
   #####p)"},
-{"key", "LLMQPSSLMP", R"(
+{"key", "LLMQPSSLPP", R"(
   d#b...
   ######
   q#p#.#)"},
@@ -507,7 +502,38 @@ constexpr Drawing DRAWINGS[] = {
   ###.
   d##b
   ####
-  q##p)"},
+  q##p)"},{"car", "LLMQPSSLSS", R"(
+  .d##b.
+  ######
+  .#..#.)"},
+{"digit 2", "LLMQPSSMMQQ", R"(
+  d##b
+  ...#
+  .d#p
+  d#p.
+  ####)"},
+{"letter H", "LLMQPSSLLSSP", R"(
+  ##..##
+  ######
+  ##..##)"},
+{"dancer", "LLMQPSSLLMQPSS", R"(
+  b.##.d
+  ######
+  ..##..
+  .d##b.
+  .#..#.)"},
+{"runner", "LLMQPSSLLMQPSS", R"(
+  ...##.
+  .d###b
+  ..##..
+  ..##b.
+  .d#.#b
+  d#...#)"},
+{"arch", "LLMQPSSLLMQPSS", R"(
+  .d##b.
+  d####b
+  ##..##
+  ##..##)"},
 };
 // clang-format on
 
