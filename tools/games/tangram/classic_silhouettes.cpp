@@ -533,7 +533,19 @@ constexpr Drawing DRAWINGS[] = {
   .d##b.
   d####b
   ##..##
-  ##..##)"},
+  ##..##)"},{"whale", "LLMQPSSLL", R"(
+  .d#b.d
+  d#####
+  q###p.)"},
+{"bow tie", "LLMQPSSMPP", R"(
+  #b.d#
+  #####
+  #p.q#)"},
+{"pig", "LLMQPSSLLSS", R"(
+  ....d.
+  d####b
+  #####p
+  .#..#.)"},
 };
 // clang-format on
 
