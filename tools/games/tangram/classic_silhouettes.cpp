@@ -545,7 +545,31 @@ constexpr Drawing DRAWINGS[] = {
   ....d.
   d####b
   #####p
-  .#..#.)"},
+  .#..#.)"},{"tree", "LLMQPSSLLSS", R"(
+  .d##b.
+  d####b
+  .q##p.
+  ..##..)"},
+{"cross", "LLMQPSSLQP", R"(
+  .##.
+  ####
+  ####
+  .##.)"},
+{"letter V", "LLMQPSSMQ", R"(
+  ##..##
+  q#..#p
+  .q##p.)"},
+{"lamp", "LLMQPSSLLMQPSS", R"(
+  .d##b.
+  d####b
+  ..##..
+  ..##..
+  .####.)"},
+{"ship", "LLMQPSSLLMQSS", R"(
+  .b..b.
+  .#b.#b
+  ######
+  q####p)"},
 };
 // clang-format on
 
