@@ -502,7 +502,8 @@ constexpr Drawing DRAWINGS[] = {
   ###.
   d##b
   ####
-  q##p)"},{"car", "LLMQPSSLSS", R"(
+  q##p)"},
+{"car", "LLMQPSSLSS", R"(
   .d##b.
   ######
   .#..#.)"},
@@ -533,7 +534,8 @@ constexpr Drawing DRAWINGS[] = {
   .d##b.
   d####b
   ##..##
-  ##..##)"},{"whale", "LLMQPSSLL", R"(
+  ##..##)"},
+{"whale", "LLMQPSSLL", R"(
   .d#b.d
   d#####
   q###p.)"},
@@ -545,7 +547,8 @@ constexpr Drawing DRAWINGS[] = {
   ....d.
   d####b
   #####p
-  .#..#.)"},{"tree", "LLMQPSSLLSS", R"(
+  .#..#.)"},
+{"tree", "LLMQPSSLLSS", R"(
   .d##b.
   d####b
   .q##p.
