@@ -244,7 +244,7 @@ class Tiling {
   }
 
  private:
-  static constexpr int MOST_TRIES = 20000;
+  static constexpr int MOST_TRIES = 200000;
 
   bool Fill(std::size_t from) {
     while (from < _order.size() && !_free.Has(_order[from])) ++from;
@@ -350,6 +350,229 @@ constexpr Drawing DRAWINGS[] = {
   q##p
   d##b
   ####)"},
+{"fish", "LLMQPSS", R"(
+  .db.
+  d##p
+  q##b
+  .qp.)"},
+{"swan", "LLMQPSS", R"(
+  q#..
+  .#.d
+  .###
+  .q#p)"},
+{"cat", "LLMQPSS", R"(
+  bd..
+  ##..
+  .##.
+  d##b)"},
+{"sailboat", "LLMQPSS", R"(
+  .b..
+  .#b.
+  d##b
+  q##p)"},
+{"chair", "LLMQPSS", R"(
+  #...
+  #...
+  ####
+  #..#)"},
+{"duck", "LLMQPSS", R"(
+  .#..
+  q#..
+  .###b
+  .q#p.)"},
+{"letter U", "LLMQPSS", R"(
+  #..#
+  #..#
+  ####)"},
+{"digit 7", "LLMQPSS", R"(
+  ####
+  ..d#
+  .d#.
+  .#..)"},
+{"fox", "LLMQPSSM", R"(
+  b.d..
+  q#p..
+  .##b.
+  .###b)"},
+{"pagoda", "LLMQPSSM", R"(
+  .db.
+  d##b
+  .##.
+  d##b)"},
+{"lighthouse", "LLMQPSSMQ", R"(
+  .db.
+  .##.
+  .##.
+  .##.
+  d##b)"},
+{"teapot", "LLMQPSSLL", R"(
+  .db..
+  d##b.
+  #####
+  q##p.)"},
+{"dog", "LLMQPSSLLMQ", R"(
+  ....d#
+  .b..##
+  .####.
+  .####.
+  .#..#.)"},
+{"church", "LLMQPSSLLMQ", R"(
+  .db.
+  .##.
+  d##b
+  ####
+  ####)"},
+{"horse", "LLMQPSSLLMQPSS", R"(
+  .....b.
+  ....##b
+  d####p.
+  ####...
+  #..#...
+  #..#...)"},
+{"letter L", "LLMQPSS", R"(
+  ##..
+  ##..
+  ####)"},
+{"bird", "LLMQPSSM", R"(
+  b....d
+  #b..d#
+  .####.
+  ..qp..)"},
+{"bottle", "LLMQPSSL", R"(
+  .#.
+  .#.
+  d#b
+  ###
+  ###)"},
+{"letter F", "LLMQPSSMSS", R"(
+  ####
+  #...
+  ###.
+  #...
+  #...)"},
+{"turtle", "LLMQPSSPMQ", R"(
+  .d##bd
+  d#####
+  .#..#.)"},
+{"umbrella", "LLMQPSSLSS", R"(
+  .d##b.
+  d####b
+  ..#...
+  ..#...
+  .qp...)"},
+{"snail", "LLMQPSSLMP", R"(
+  .d#b..
+  d###bd
+  #####p)"},
+{"key", "LLMQPSSLPP", R"(
+  d#b...
+  ######
+  q#p#.#)"},
+{"digit 1", "LLMQPSSLMP", R"(
+  .d#.
+  d##.
+  .##.
+  .##.
+  ####)"},
+{"castle", "LLMQPSSMQPSS", R"(
+  #.#.#
+  #####
+  ##.##)"},
+{"elephant", "LLMQPSSLMQQP", R"(
+  .d##b..
+  d#####.
+  #.#..#.
+  #.#..q.)"},
+{"letter E", "LLMQPSSMMQPP", R"(
+  ####
+  #...
+  ###.
+  #...
+  ####)"},
+{"giraffe", "LLMQPSSLLMQSS", R"(
+  ....##
+  ....#.
+  ....#.
+  d####p
+  ####..
+  #..#..)"},
+{"rabbit", "LLMQPSSLLMQPSS", R"(
+  b.b.
+  #.#.
+  ###.
+  d##b
+  ####
+  q##p)"},
+{"car", "LLMQPSSLSS", R"(
+  .d##b.
+  ######
+  .#..#.)"},
+{"digit 2", "LLMQPSSMMQQ", R"(
+  d##b
+  ...#
+  .d#p
+  d#p.
+  ####)"},
+{"letter H", "LLMQPSSLLSSP", R"(
+  ##..##
+  ######
+  ##..##)"},
+{"dancer", "LLMQPSSLLMQPSS", R"(
+  b.##.d
+  ######
+  ..##..
+  .d##b.
+  .#..#.)"},
+{"runner", "LLMQPSSLLMQPSS", R"(
+  ...##.
+  .d###b
+  ..##..
+  ..##b.
+  .d#.#b
+  d#...#)"},
+{"arch", "LLMQPSSLLMQPSS", R"(
+  .d##b.
+  d####b
+  ##..##
+  ##..##)"},
+{"whale", "LLMQPSSLL", R"(
+  .d#b.d
+  d#####
+  q###p.)"},
+{"bow tie", "LLMQPSSMPP", R"(
+  #b.d#
+  #####
+  #p.q#)"},
+{"pig", "LLMQPSSLLSS", R"(
+  ....d.
+  d####b
+  #####p
+  .#..#.)"},
+{"tree", "LLMQPSSLLSS", R"(
+  .d##b.
+  d####b
+  .q##p.
+  ..##..)"},
+{"cross", "LLMQPSSLQP", R"(
+  .##.
+  ####
+  ####
+  .##.)"},
+{"letter V", "LLMQPSSMQ", R"(
+  ##..##
+  q#..#p
+  .q##p.)"},
+{"lamp", "LLMQPSSLLMQPSS", R"(
+  .d##b.
+  d####b
+  ..##..
+  ..##..
+  .####.)"},
+{"ship", "LLMQPSSLLMQSS", R"(
+  .b..b.
+  .#b.#b
+  ######
+  q####p)"},
 };
 // clang-format on
 
@@ -467,6 +690,8 @@ std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
     const auto outline = Trace(RegionOfPicture(drawing.picture));
     Require(outline.has_value(), "the outline of the {} touches itself", drawing.name);
     const Region board = RegionInside(outline->outer);
+    Require(outline->holes.empty() && IsTidy(board) && FillOf(board) <= MOST_FILL,
+            "the {} has a hole, sprawls or fills too much of its box", drawing.name);
     if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
         outlines.contains(OutlineOf(board))) {
       continue;
