@@ -621,6 +621,36 @@ constexpr Drawing DRAWINGS[] = {
   .#b.#b
   ######
   q####p)"},
+{"spinning top", "MMMPP", R"(
+  .db.
+  q##p
+  .qp.)"},
+{"top hat", "LLQQQQ", R"(
+  .##.
+  .##.
+  ####)"},
+{"letter J", "MMMQQPS", R"(
+  .##
+  ..#
+  ..#
+  d##)"},
+{"letter C", "MMQPPSS", R"(
+  d##
+  #..
+  q##)"},
+{"tulip", "LLQQ", R"(
+  b..d
+  #bd#
+  .##.)"},
+{"acorn", "LLMMM", R"(
+  d##b
+  q##p
+  .qp.)"},
+{"fox head", "LLMMMPP", R"(
+  b..d
+  ####
+  q##p
+  .qp.)"},
 };
 // clang-format on
 
