@@ -651,6 +651,14 @@ constexpr Drawing DRAWINGS[] = {
   ####
   q##p
   .qp.)"},
+{"flag", "QQQS", R"(
+  #b
+  #.
+  #.)"},
+{"spool", "LLMMPP", R"(
+  q##p
+  .##.
+  d##b)"},
 };
 // clang-format on
 
