@@ -1,5 +1,6 @@
 #include "games/tangram/classic_silhouettes.h"
 
+#include <iostream>
 #include <set>
 #include <utility>
 
@@ -296,6 +297,53 @@ constexpr Drawing DRAWINGS[] = {
   dbdb
   q##p
   .qp.)"},
+{"boat", "LMPP", R"(
+  .b..
+  .#b.
+  q##p)"},
+{"cottage", "LLQQ", R"(
+  .db.
+  d##b
+  .##.)"},
+{"chevron", "LLQQ", R"(
+  .db.
+  d##b
+  #..#)"},
+{"spruce", "LLQQQ", R"(
+  .d#b.
+  d###b
+  ..#..)"},
+{"table", "LLMPP", R"(
+  d##b
+  .##.
+  .##.)"},
+{"yacht", "LLMMMS", R"(
+  .b..
+  .#b.
+  .##b
+  q##p)"},
+{"pine", "LLMQQSS", R"(
+  .db.
+  .##.
+  d##b
+  .##.)"},
+{"kitten", "LLMMPP", R"(
+  b..d
+  ####
+  q##p)"},
+{"cup", "LLMQQQSS", R"(
+  #..#
+  ####
+  q##p)"},
+{"vase", "LLLLMMSS", R"(
+  d##b
+  .##.
+  d##b
+  q##p)"},
+{"carp", "LLMQPSSLSS", R"(
+  .d#b.d
+  ######
+  .q#p.q)"},
 {"house", "LLMQPSS", R"(
   .db.
   d##b
@@ -573,6 +621,44 @@ constexpr Drawing DRAWINGS[] = {
   .#b.#b
   ######
   q####p)"},
+{"spinning top", "MMMPP", R"(
+  .db.
+  q##p
+  .qp.)"},
+{"top hat", "LLQQQQ", R"(
+  .##.
+  .##.
+  ####)"},
+{"letter J", "MMMQQPS", R"(
+  .##
+  ..#
+  ..#
+  d##)"},
+{"letter C", "MMQPPSS", R"(
+  d##
+  #..
+  q##)"},
+{"tulip", "LLQQ", R"(
+  b..d
+  #bd#
+  .##.)"},
+{"acorn", "LLMMM", R"(
+  d##b
+  q##p
+  .qp.)"},
+{"fox head", "LLMMMPP", R"(
+  b..d
+  ####
+  q##p
+  .qp.)"},
+{"flag", "QQQS", R"(
+  #b
+  #.
+  #.)"},
+{"spool", "LLMMPP", R"(
+  q##p
+  .##.
+  d##b)"},
 };
 // clang-format on
 
@@ -680,6 +766,15 @@ double LookOf(const Region& board) {
 
 std::string OutlineOf(const Region& board) { return packing::CanonicalForm(board, {}); }
 
+Region BoardOf(const Drawing& drawing) {
+  const auto outline = Trace(RegionOfPicture(drawing.picture));
+  Require(outline.has_value(), "the outline of the {} touches itself", drawing.name);
+  const Region board = RegionInside(outline->outer);
+  Require(outline->holes.empty() && IsTidy(board) && FillOf(board) <= MOST_FILL,
+          "the {} has a hole, sprawls or fills too much of its box", drawing.name);
+  return board;
+}
+
 /// The drawings that join the stage, each with one of the ways to fill it.
 std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
                             const Offering& offer) {
@@ -687,11 +782,7 @@ std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
   std::vector<Candidate> drawn;
   for (std::uint64_t number = 0; const Drawing& drawing : DRAWINGS) {
     Random random(++number);
-    const auto outline = Trace(RegionOfPicture(drawing.picture));
-    Require(outline.has_value(), "the outline of the {} touches itself", drawing.name);
-    const Region board = RegionInside(outline->outer);
-    Require(outline->holes.empty() && IsTidy(board) && FillOf(board) <= MOST_FILL,
-            "the {} has a hole, sprawls or fills too much of its box", drawing.name);
+    const Region board = BoardOf(drawing);
     if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
         outlines.contains(OutlineOf(board))) {
       continue;
@@ -743,6 +834,13 @@ void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering&
       campaign.AddRising(std::move(levels));
     }
     isFirst = false;
+  }
+  // A drawing that no stage took is worth redrawing, or giving other pieces.
+  for (const Drawing& drawing : DRAWINGS) {
+    if (!outlines.contains(OutlineOf(BoardOf(drawing)))) {
+      std::cerr << "cabinet-levels: the classic " << drawing.name
+                << " fits no stage with as many pieces and room for its difficulty\n";
+    }
   }
 }
 
