@@ -1,6 +1,8 @@
 #include "games/tangram/classic_silhouettes.h"
 
 #include <iostream>
+#include <limits>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -285,14 +287,15 @@ class Tiling {
 };
 
 /// Things drawn at the pieces' own scale, in the pictures of `RegionOfPicture`, with the pieces
-/// that fill them. Each joins the first stage that takes as many pieces and has room for its
-/// difficulty.
+/// that fill them. Each joins the first stage that takes as many pieces, spans its difficulty and
+/// is not yet full; a stage lays silhouettes of its own only for the places left over.
 struct Drawing {
   std::string_view name, kit, picture;
 };
 
 // clang-format off
 constexpr Drawing DRAWINGS[] = {
+// The first mode's figures, of three to six pieces.
 {"heart", "LLMM", R"(
   dbdb
   q##p
@@ -322,28 +325,36 @@ constexpr Drawing DRAWINGS[] = {
   .#b.
   .##b
   q##p)"},
+{"kitten", "LLMMPP", R"(
+  b..d
+  ####
+  q##p)"},
+{"spinning top", "MMMPP", R"(
+  .db.
+  q##p
+  .qp.)"},
+{"tulip", "LLQQ", R"(
+  b..d
+  #bd#
+  .##.)"},
+{"acorn", "LLMMM", R"(
+  d##b
+  q##p
+  .qp.)"},
+{"flag", "QQQS", R"(
+  #b
+  #.
+  #.)"},
+{"spool", "LLMMPP", R"(
+  q##p
+  .##.
+  d##b)"},
+// The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
   .##.
   d##b
   .##.)"},
-{"kitten", "LLMMPP", R"(
-  b..d
-  ####
-  q##p)"},
-{"cup", "LLMQQQSS", R"(
-  #..#
-  ####
-  q##p)"},
-{"vase", "LLLLMMSS", R"(
-  d##b
-  .##.
-  d##b
-  q##p)"},
-{"carp", "LLMQPSSLSS", R"(
-  .d#b.d
-  ######
-  .q#p.q)"},
 {"house", "LLMQPSS", R"(
   .db.
   d##b
@@ -367,37 +378,6 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   .##.
   d##b)"},
-{"bell", "LLMQPSSMQ", R"(
-  .db.
-  .##.
-  d##b
-  ####)"},
-{"goblet", "LLMQPSSMQPSS", R"(
-  ####
-  q##p
-  .##.
-  d##b)"},
-{"fir", "LLMQPSSLSS", R"(
-  ..db..
-  .d##b.
-  d####b
-  ..##..)"},
-{"person", "LLMQPSSLLMQSS", R"(
-  ..##..
-  d####b
-  .####.
-  .#..#.
-  .#..#.)"},
-{"crown", "LLMQPSSLLMQ", R"(
-  b.db.d
-  ######
-  ######)"},
-{"owl", "LLMQPSSLLMQSS", R"(
-  b..d
-  ####
-  q##p
-  d##b
-  ####)"},
 {"fish", "LLMQPSS", R"(
   .db.
   d##p
@@ -437,6 +417,48 @@ constexpr Drawing DRAWINGS[] = {
   ..d#
   .d#.
   .#..)"},
+{"letter L", "LLMQPSS", R"(
+  ##..
+  ##..
+  ####)"},
+{"letter J", "MMMQQPS", R"(
+  .##
+  ..#
+  ..#
+  d##)"},
+{"letter C", "MMQPPSS", R"(
+  d##
+  #..
+  q##)"},
+{"fox head", "LLMMMPP", R"(
+  b..d
+  ####
+  q##p
+  .qp.)"},
+// The third's, of eight to ten.
+{"cup", "LLMQQQSS", R"(
+  #..#
+  ####
+  q##p)"},
+{"vase", "LLLLMMSS", R"(
+  d##b
+  .##.
+  d##b
+  q##p)"},
+{"carp", "LLMQPSSLSS", R"(
+  .d#b.d
+  ######
+  .q#p.q)"},
+{"bell", "LLMQPSSMQ", R"(
+  .db.
+  .##.
+  d##b
+  ####)"},
+{"fir", "LLMQPSSLSS", R"(
+  ..db..
+  .d##b.
+  d####b
+  ..##..)"},
 {"fox", "LLMQPSSM", R"(
   b.d..
   q#p..
@@ -458,29 +480,6 @@ constexpr Drawing DRAWINGS[] = {
   d##b.
   #####
   q##p.)"},
-{"dog", "LLMQPSSLLMQ", R"(
-  ....d#
-  .b..##
-  .####.
-  .####.
-  .#..#.)"},
-{"church", "LLMQPSSLLMQ", R"(
-  .db.
-  .##.
-  d##b
-  ####
-  ####)"},
-{"horse", "LLMQPSSLLMQPSS", R"(
-  .....b.
-  ....##b
-  d####p.
-  ####...
-  #..#...
-  #..#...)"},
-{"letter L", "LLMQPSS", R"(
-  ##..
-  ##..
-  ####)"},
 {"bird", "LLMQPSSM", R"(
   b....d
   #b..d#
@@ -522,6 +521,68 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   .##.
   ####)"},
+{"car", "LLMQPSSLSS", R"(
+  .d##b.
+  ######
+  .#..#.)"},
+{"whale", "LLMQPSSLL", R"(
+  .d#b.d
+  d#####
+  q###p.)"},
+{"bow tie", "LLMQPSSMPP", R"(
+  #b.d#
+  #####
+  #p.q#)"},
+{"cross", "LLMQPSSLQP", R"(
+  .##.
+  ####
+  ####
+  .##.)"},
+{"letter V", "LLMQPSSMQ", R"(
+  ##..##
+  q#..#p
+  .q##p.)"},
+// The last's, of eleven to fourteen.
+{"goblet", "LLMQPSSMQPSS", R"(
+  ####
+  q##p
+  .##.
+  d##b)"},
+{"person", "LLMQPSSLLMQSS", R"(
+  ..##..
+  d####b
+  .####.
+  .#..#.
+  .#..#.)"},
+{"crown", "LLMQPSSLLMQ", R"(
+  b.db.d
+  ######
+  ######)"},
+{"owl", "LLMQPSSLLMQSS", R"(
+  b..d
+  ####
+  q##p
+  d##b
+  ####)"},
+{"dog", "LLMQPSSLLMQ", R"(
+  ....d#
+  .b..##
+  .####.
+  .####.
+  .#..#.)"},
+{"church", "LLMQPSSLLMQ", R"(
+  .db.
+  .##.
+  d##b
+  ####
+  ####)"},
+{"horse", "LLMQPSSLLMQPSS", R"(
+  .....b.
+  ....##b
+  d####p.
+  ####...
+  #..#...
+  #..#...)"},
 {"castle", "LLMQPSSMQPSS", R"(
   #.#.#
   #####
@@ -551,10 +612,6 @@ constexpr Drawing DRAWINGS[] = {
   d##b
   ####
   q##p)"},
-{"car", "LLMQPSSLSS", R"(
-  .d##b.
-  ######
-  .#..#.)"},
 {"digit 2", "LLMQPSSMMQQ", R"(
   d##b
   ...#
@@ -583,14 +640,6 @@ constexpr Drawing DRAWINGS[] = {
   d####b
   ##..##
   ##..##)"},
-{"whale", "LLMQPSSLL", R"(
-  .d#b.d
-  d#####
-  q###p.)"},
-{"bow tie", "LLMQPSSMPP", R"(
-  #b.d#
-  #####
-  #p.q#)"},
 {"pig", "LLMQPSSLLSS", R"(
   ....d.
   d####b
@@ -601,15 +650,6 @@ constexpr Drawing DRAWINGS[] = {
   d####b
   .q##p.
   ..##..)"},
-{"cross", "LLMQPSSLQP", R"(
-  .##.
-  ####
-  ####
-  .##.)"},
-{"letter V", "LLMQPSSMQ", R"(
-  ##..##
-  q#..#p
-  .q##p.)"},
 {"lamp", "LLMQPSSLLMQPSS", R"(
   .d##b.
   d####b
@@ -621,44 +661,6 @@ constexpr Drawing DRAWINGS[] = {
   .#b.#b
   ######
   q####p)"},
-{"spinning top", "MMMPP", R"(
-  .db.
-  q##p
-  .qp.)"},
-{"top hat", "LLQQQQ", R"(
-  .##.
-  .##.
-  ####)"},
-{"letter J", "MMMQQPS", R"(
-  .##
-  ..#
-  ..#
-  d##)"},
-{"letter C", "MMQPPSS", R"(
-  d##
-  #..
-  q##)"},
-{"tulip", "LLQQ", R"(
-  b..d
-  #bd#
-  .##.)"},
-{"acorn", "LLMMM", R"(
-  d##b
-  q##p
-  .qp.)"},
-{"fox head", "LLMMMPP", R"(
-  b..d
-  ####
-  q##p
-  .qp.)"},
-{"flag", "QQQS", R"(
-  #b
-  #.
-  #.)"},
-{"spool", "LLMMPP", R"(
-  q##p
-  .##.
-  d##b)"},
 };
 // clang-format on
 
@@ -775,32 +777,93 @@ Region BoardOf(const Drawing& drawing) {
   return board;
 }
 
-/// The drawings that join the stage, each with one of the ways to fill it.
-std::vector<Candidate> Draw(const Stage& stage, std::set<std::string>& outlines,
-                            const Offering& offer) {
-  const auto [fewest, most] = std::ranges::minmax(stage.kits, {}, &std::string_view::size);
-  std::vector<Candidate> drawn;
-  for (std::uint64_t number = 0; const Drawing& drawing : DRAWINGS) {
-    Random random(++number);
-    const Region board = BoardOf(drawing);
-    if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
-        outlines.contains(OutlineOf(board))) {
-      continue;
-    }
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      const auto pieces = Tiling(board, PiecesOf(drawing.kit), random).Run();
-      Require(pieces.has_value(), "the pieces of the {} do not fill it", drawing.name);
-      auto made = offer({board, *pieces}, random);
-      if (!made || made->difficulty < stage.min || made->difficulty > stage.max) continue;
-      outlines.insert(OutlineOf(board));
-      drawn.push_back(std::move(*made));
-      break;
-    }
-  }
-  return drawn;
+namespace {
+
+/// The same numbers for a drawing wherever it stands in the list.
+std::uint64_t SeedOf(std::string_view name) {
+  std::uint64_t seed = 0;
+  for (char letter : name) seed = Random(seed + static_cast<unsigned char>(letter)).Next();
+  return seed;
 }
 
+/// The drawings and what became of them. Their outlines are kept from the silhouettes that are
+/// laid, so that a drawing never finds its outline taken.
+class Drawings {
+ public:
+  Drawings() {
+    for (const Drawing& drawing : DRAWINGS) {
+      const Region board = BoardOf(drawing);
+      _owners.try_emplace(OutlineOf(board), drawing.name);
+      _boards.push_back(board);
+    }
+  }
+
+  bool IsDrawn(const std::string& outline) const { return _owners.contains(outline); }
+
+  /// The drawings that join the stage, each with one of the ways to fill it, in the order of the
+  /// list, and no more than the stage holds.
+  std::vector<Candidate> Draw(const Stage& stage, const Offering& offer) {
+    const auto [fewest, most] = std::ranges::minmax(stage.kits, {}, &std::string_view::size);
+    std::vector<Candidate> drawn;
+    for (std::size_t i = 0; i < std::size(DRAWINGS) && std::ssize(drawn) < stage.count; ++i) {
+      const Drawing& drawing = DRAWINGS[i];
+      const Region& board = _boards[i];
+      if (drawing.kit.size() < fewest.size() || drawing.kit.size() > most.size() ||
+          _taken.contains(drawing.name) || _owners.at(OutlineOf(board)) != drawing.name) {
+        continue;
+      }
+      Random random(SeedOf(drawing.name));
+      _rated.try_emplace(drawing.name, std::numeric_limits<double>::infinity(), 0);
+      for (int attempt = 0; attempt < 20; ++attempt) {
+        const auto pieces = Tiling(board, PiecesOf(drawing.kit), random).Run();
+        Require(pieces.has_value(), "the pieces of the {} do not fill it", drawing.name);
+        auto made = offer({board, *pieces}, random);
+        if (!made) continue;
+        auto& [least, most] = _rated[drawing.name];
+        least = std::min(least, made->difficulty);
+        most = std::max(most, made->difficulty);
+        if (made->difficulty < stage.min || made->difficulty > stage.max) continue;
+        _taken.insert(drawing.name);
+        drawn.push_back(std::move(*made));
+        break;
+      }
+    }
+    return drawn;
+  }
+
+  /// A drawing that no stage took is worth redrawing, or giving other pieces.
+  void ReportPassed() const {
+    for (std::size_t i = 0; i < std::size(DRAWINGS); ++i) {
+      const std::string_view name = DRAWINGS[i].name;
+      if (_taken.contains(name)) continue;
+      std::cerr << "cabinet-levels: the classic " << name;
+      const std::string_view owner = _owners.at(OutlineOf(_boards[i]));
+      if (const auto rated = _rated.find(name); owner != name) {
+        std::cerr << " has the outline of the " << owner << "\n";
+      } else if (rated == _rated.end()) {
+        std::cerr << " fits no stage with as many pieces, or finds them full\n";
+      } else if (rated->second.second == 0) {
+        std::cerr << " is too large for the tray in every filling\n";
+      } else {
+        std::cerr << " fits no stage with as many pieces and room for its difficulty, rated "
+                  << rated->second.first << " to " << rated->second.second << "\n";
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::string_view> _owners;
+  std::vector<Region> _boards;
+  std::set<std::string_view> _taken;
+  /// The least and most difficulty that the fillings of a drawing were rated, for each drawing
+  /// that a stage tried.
+  std::map<std::string_view, std::pair<double, double>> _rated;
+};
+
+}  // namespace
+
 void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering& offer) {
+  Drawings drawings;
   // No outline comes twice, whatever pieces fill it.
   std::set<std::string> outlines{
       OutlineOf(Puzzle::Of(levels::Readable(ParseTangramLevel(guide.text))).board)};
@@ -819,29 +882,30 @@ void AddClassicModes(Campaign& campaign, const Candidate& guide, const Offering&
           }
           if (!best || LookOf(laid->board) > LookOf(best->board)) best = std::move(laid);
         }
-        if (!best || outlines.contains(OutlineOf(best->board))) return std::nullopt;
+        if (!best) return std::nullopt;
+        std::string outline = OutlineOf(best->board);
+        if (outlines.contains(outline) || drawings.IsDrawn(outline)) return std::nullopt;
         auto made = offer({best->board, best->pieces}, random);
         if (!made) return std::nullopt;
-        outlines.insert(OutlineOf(best->board));
+        outlines.insert(std::move(outline));
         made->merit = LookOf(best->board);
         return made;
       };
-      std::vector<Candidate> drawn = Draw(stage, outlines, offer);
-      const int count = stage.count - static_cast<int>(drawn.size());
-      std::vector<Candidate> levels = campaign.Choose(
-          {.count = count, .candidates = 8 * count, .min = stage.min, .max = stage.max}, make);
-      levels.insert(levels.end(), drawn.begin(), drawn.end());
+      std::vector<Candidate> levels = drawings.Draw(stage, offer);
+      if (const int count = stage.count - static_cast<int>(levels.size()); count > 0) {
+        std::cerr << "cabinet-levels: the classic stage from " << campaign.Next().Key() << " lays "
+                  << count << " of its " << stage.count << " outlines\n";
+        std::ranges::move(
+            campaign.Choose(
+                {.count = count, .candidates = 8 * count, .min = stage.min, .max = stage.max},
+                make),
+            std::back_inserter(levels));
+      }
       campaign.AddRising(std::move(levels));
     }
     isFirst = false;
   }
-  // A drawing that no stage took is worth redrawing, or giving other pieces.
-  for (const Drawing& drawing : DRAWINGS) {
-    if (!outlines.contains(OutlineOf(BoardOf(drawing)))) {
-      std::cerr << "cabinet-levels: the classic " << drawing.name
-                << " fits no stage with as many pieces and room for its difficulty\n";
-    }
-  }
+  drawings.ReportPassed();
 }
 
 }  // namespace cabinet::tangram
