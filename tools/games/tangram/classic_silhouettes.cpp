@@ -597,11 +597,10 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   d#b
   ###)"},
-{"crab", "LLMQPSSL", R"(
-  b....d
-  #b..d#
-  .####.
-  .#..#.)"},
+{"factory", "LLMQPSSLP", R"(
+  b.b.#
+  #b#b#
+  #####)"},
 {"plane", "LLMQPSSLSS", R"(
   ..#..
   .d#b.
@@ -612,12 +611,11 @@ constexpr Drawing DRAWINGS[] = {
   .db...
   d##bdb
   ######)"},
-{"chess knight", "LLMQPSSLLL", R"(
-  .d#.
-  d###
-  q.##
-  .d##
-  ####)"},
+{"ghost", "LLMQPSSLLM", R"(
+  d##b
+  ####
+  ####
+  qpqp)"},
 {"letter Z", "LLMQPSSMMQ", R"(
   d###
   .d#p
