@@ -542,6 +542,94 @@ constexpr Drawing DRAWINGS[] = {
   ##..##
   q#..#p
   .q##p.)"},
+{"digit 4", "LLMQPSSP", R"(
+  .d#.
+  d##.
+  ####
+  ..#.)"},
+{"hammer", "LLMQPSSLQ", R"(
+  d###b
+  #####
+  ..#..
+  ..#..)"},
+{"arrow", "LLMQPSSMQ", R"(
+  ...b.
+  ####b
+  ####p
+  ...p.)"},
+{"music note", "LLMQPSSMS", R"(
+  ..#b.
+  ..##b
+  ..#..
+  d##..
+  q#p..)"},
+{"television", "LLMQPSSQQ", R"(
+  qbdp
+  ####
+  ####)"},
+{"light bulb", "LLMQPSSLL", R"(
+  d##b
+  ####
+  q##p
+  .##.)"},
+{"stairs", "LLMQPSSMQ", R"(
+  ...#
+  ..##
+  .###
+  ####)"},
+{"check mark", "LLMQPSSLS", R"(
+  ....d#
+  b..d#p
+  #bd#p.
+  q##p..)"},
+{"truck", "LLMQPSSLS", R"(
+  ###b.
+  #####
+  .#.#.)"},
+{"crescent", "LLMQPSSLP", R"(
+  .d##
+  d#p.
+  ##..
+  q#b.
+  .q##)"},
+{"hourglass", "LLMQPSSQQ", R"(
+  ###
+  q#p
+  d#b
+  ###)"},
+{"factory", "LLMQPSSLP", R"(
+  b.b.#
+  #b#b#
+  #####)"},
+{"plane", "LLMQPSSLSS", R"(
+  ..#..
+  .d#b.
+  d###b
+  ..#..
+  .###.)"},
+{"mountains", "LLMQPSSLSS", R"(
+  .db...
+  d##bdb
+  ######)"},
+{"ghost", "LLMQPSSLLM", R"(
+  d##b
+  ####
+  ####
+  qpqp)"},
+{"letter Z", "LLMQPSSMMQ", R"(
+  d###
+  .d#p
+  d#p.
+  ###p)"},
+{"submarine", "LLMQPSSLSS", R"(
+  ..#...
+  d####b
+  q####p)"},
+{"chess rook", "LLMQPSSLQP", R"(
+  #..#
+  ####
+  .##.
+  ####)"},
 // The last's, of eleven to fourteen.
 {"goblet", "LLMQPSSMQPSS", R"(
   ####
