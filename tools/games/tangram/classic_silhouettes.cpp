@@ -661,6 +661,101 @@ constexpr Drawing DRAWINGS[] = {
   .#b.#b
   ######
   q####p)"},
+{"deer", "LLMQPSSLLMPS", R"(
+  b.d...
+  q#p...
+  .#....
+  .####b
+  .####.
+  .#..#.)"},
+{"tent", "LLMQPSSLLMQ", R"(
+  ...db...
+  ..d##b..
+  .d####b.
+  d##..##b)"},
+{"anvil", "LLMQPSSLLSS", R"(
+  #####p
+  .###p.
+  ..#...
+  .###..)"},
+{"balloon", "LLMQPSSLLMQ", R"(
+  .db.
+  d##b
+  ####
+  q##p
+  .##.
+  .qp.)"},
+{"submarine", "LLMQPSSLLSS", R"(
+  ..#...
+  .##...
+  d####b
+  q####p)"},
+{"ghost", "LLMQPSSLLSS", R"(
+  d##b
+  ####
+  ####
+  qpqp)"},
+{"kangaroo", "LLMQPSSLMQPS", R"(
+  ...db
+  ...##
+  ..d#.
+  .d##.
+  d###b
+  ..#.q#)"},
+{"camel", "LLMQPSSLLMQSS", R"(
+  .db...
+  d##b.#
+  ####d#
+  #..#p.
+  #..#..)"},
+{"anchor", "LLMQPSSLLMQSS", R"(
+  ..#..
+  .###.
+  ..#..
+  b.#.d
+  #b#d#
+  q###p)"},
+{"arrow", "LLMQPSSLLMQSS", R"(
+  ...b..
+  ...#b.
+  #####b
+  #####p
+  ...#p.
+  ...p..)"},
+{"train", "LLMQPSSLLMQSS", R"(
+  ##.#.
+  #####
+  #####
+  qp.qp)"},
+{"crab", "LLMQPSSLLMQPSS", R"(
+  #b..d#
+  q#..#p
+  .####.
+  d####b
+  q....p)"},
+{"airplane", "LLMQPSSMMQPSS", R"(
+  ..db..
+  ..##..
+  d####b
+  ..##..
+  .d##b.)"},
+{"rooster", "LLMQPSSLLMQSS", R"(
+  b..db.
+  #b.##p
+  ##b##.
+  .####.
+  ..#...)"},
+{"bat", "LLMQPSSLLMQPSS", R"(
+  b.bd.d
+  #b##d#
+  ######
+  .#qp#.)"},
+{"helicopter", "LLMQPSSLLMQPSS", R"(
+  ####..
+  ..#...
+  .d#b.#
+  d####p
+  .q##p.)"},
 };
 // clang-format on
 
