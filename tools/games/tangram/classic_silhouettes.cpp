@@ -668,33 +668,6 @@ constexpr Drawing DRAWINGS[] = {
   .####b
   .####.
   .#..#.)"},
-{"tent", "LLMQPSSLLMQ", R"(
-  ...db...
-  ..d##b..
-  .d####b.
-  d##..##b)"},
-{"anvil", "LLMQPSSLLSS", R"(
-  #####p
-  .###p.
-  ..#...
-  .###..)"},
-{"balloon", "LLMQPSSLLMQ", R"(
-  .db.
-  d##b
-  ####
-  q##p
-  .##.
-  .qp.)"},
-{"submarine", "LLMQPSSLLSS", R"(
-  ..#...
-  .##...
-  d####b
-  q####p)"},
-{"ghost", "LLMQPSSLLSS", R"(
-  d##b
-  ####
-  ####
-  qpqp)"},
 {"kangaroo", "LLMQPSSLMQPS", R"(
   ...db
   ...##
@@ -702,6 +675,45 @@ constexpr Drawing DRAWINGS[] = {
   .d##.
   d###b
   ..#.q#)"},
+{"bathtub", "LLMQPSSLLMQ", R"(
+  #.....
+  ######
+  q####p
+  .#..#.)"},
+{"shark", "LLMQPSSLLMQ", R"(
+  ....d...
+  b..d#...
+  #######b
+  #..q##p.)"},
+{"watering can", "LLMQPSSLLMPS", R"(
+  .##...
+  d##b.d
+  ####dp
+  q###p.)"},
+{"fire hydrant", "LLMQPSSLLMQ", R"(
+  .db.
+  .##.
+  ####
+  .##.
+  .##.
+  d##b)"},
+{"mailbox", "LLMQPSSLLSS", R"(
+  d##b
+  ####
+  ####
+  .#..
+  .#..)"},
+{"chick", "LLMQPSSLLMPS", R"(
+  .##.
+  .##p
+  d##b
+  ####
+  q##p)"},
+{"frog", "LLMQPSSLLMQP", R"(
+  db..db
+  ######
+  q####p
+  .#..#.)"},
 {"camel", "LLMQPSSLLMQSS", R"(
   .db...
   d##b.#
@@ -715,13 +727,6 @@ constexpr Drawing DRAWINGS[] = {
   b.#.d
   #b#d#
   q###p)"},
-{"arrow", "LLMQPSSLLMQSS", R"(
-  ...b..
-  ...#b.
-  #####b
-  #####p
-  ...#p.
-  ...p..)"},
 {"train", "LLMQPSSLLMQSS", R"(
   ##.#.
   #####
@@ -733,29 +738,39 @@ constexpr Drawing DRAWINGS[] = {
   .####.
   d####b
   q....p)"},
-{"airplane", "LLMQPSSMMQPSS", R"(
-  ..db..
-  ..##..
-  d####b
-  ..##..
-  .d##b.)"},
 {"rooster", "LLMQPSSLLMQSS", R"(
   b..db.
   #b.##p
   ##b##.
   .####.
   ..#...)"},
-{"bat", "LLMQPSSLLMQPSS", R"(
-  b.bd.d
-  #b##d#
-  ######
-  .#qp#.)"},
 {"helicopter", "LLMQPSSLLMQPSS", R"(
   ####..
   ..#...
   .d#b.#
   d####p
   .q##p.)"},
+{"bull", "LLMQPSSLLMQSS", R"(
+  #b..d#
+  q####p
+  .####.
+  .q##p.)"},
+{"cactus", "LLMQPSSLLMQPSS", R"(
+  ..db..
+  ..##.b
+  d.##.#
+  #.####
+  ####..)"},
+{"flying saucer", "LLMQPSSLLMQPSS", R"(
+  ...db...
+  ..d##b..
+  d######b
+  .q####p.)"},
+{"bat", "LLMQPSSLLMQPSS", R"(
+  b.bd.d
+  #b##d#
+  ######
+  .#qp#.)"},
 };
 // clang-format on
 
