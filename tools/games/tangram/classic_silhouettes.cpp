@@ -697,12 +697,12 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   .##.
   d##b)"},
-{"mailbox", "LLMQPSSLLSS", R"(
-  d##b
-  ####
-  ####
-  .#..
-  .#..)"},
+{"chess knight", "LLMQPSSLMQS", R"(
+  .d#b
+  d###
+  q#p.
+  .##.
+  d##b)"},
 {"chick", "LLMQPSSLLMPS", R"(
   .##.
   .##p
