@@ -767,10 +767,10 @@ constexpr Drawing DRAWINGS[] = {
   d######b
   .q####p.)"},
 {"bat", "LLMQPSSLLMQPSS", R"(
-  b.bd.d
-  #b##d#
-  ######
-  .#qp#.)"},
+  ...bd...
+  #b.##.d#
+  q######p
+  ..p##q..)"},
 };
 // clang-format on
 
