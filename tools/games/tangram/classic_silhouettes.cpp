@@ -697,29 +697,24 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   .##.
   d##b)"},
-{"chess knight", "LLMQPSSLMQS", R"(
-  .d#b
-  d###
-  q#p.
-  .##.
-  d##b)"},
-{"chick", "LLMQPSSLLMPS", R"(
-  .##.
-  .##p
-  d##b
-  ####
-  q##p)"},
 {"frog", "LLMQPSSLLMQP", R"(
   db..db
   ######
   q####p
   .#..#.)"},
-{"camel", "LLMQPSSLLMQSS", R"(
-  .db...
-  d##b.#
-  ####d#
-  #..#p.
-  #..#..)"},
+{"seahorse", "LLMQPSSMQPSS", R"(
+  .##b
+  .##.
+  d#..
+  ##..
+  q#b.
+  .q#p)"},
+{"dinosaur", "LLMQPSSLMQPS", R"(
+  .....##
+  ....d#p
+  ..d##p.
+  d####..
+  .#..#..)"},
 {"anchor", "LLMQPSSLLMQSS", R"(
   ..#..
   .###.
@@ -771,6 +766,12 @@ constexpr Drawing DRAWINGS[] = {
   #b.##.d#
   q######p
   ..p##q..)"},
+{"rider", "LLMQPSSLLMQPSS", R"(
+  ..#....
+  ..##.d#
+  .d####p
+  d####..
+  .#..#..)"},
 };
 // clang-format on
 
