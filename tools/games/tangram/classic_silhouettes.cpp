@@ -749,6 +749,117 @@ constexpr Drawing DRAWINGS[] = {
   .#b.#b
   ######
   q####p)"},
+{"deer", "LLMQPSSLLMPS", R"(
+  b.d...
+  q#p...
+  .#....
+  .####b
+  .####.
+  .#..#.)"},
+{"kangaroo", "LLMQPSSLMQPS", R"(
+  ...db
+  ...##
+  ..d#.
+  .d##.
+  d###b
+  ..#.q#)"},
+{"bathtub", "LLMQPSSLLMQ", R"(
+  #.....
+  ######
+  q####p
+  .#..#.)"},
+{"shark", "LLMQPSSLLMQ", R"(
+  ....d...
+  b..d#...
+  #######b
+  #..q##p.)"},
+{"watering can", "LLMQPSSLLMPS", R"(
+  .##...
+  d##b.d
+  ####dp
+  q###p.)"},
+{"fire hydrant", "LLMQPSSLLMQ", R"(
+  .db.
+  .##.
+  ####
+  .##.
+  .##.
+  d##b)"},
+{"frog", "LLMQPSSLLMQP", R"(
+  db..db
+  ######
+  q####p
+  .#..#.)"},
+{"seahorse", "LLMQPSSMQPSS", R"(
+  .##b
+  .##.
+  d#..
+  ##..
+  q#b.
+  .q#p)"},
+{"dinosaur", "LLMQPSSLMQPS", R"(
+  .....##
+  ....d#p
+  ..d##p.
+  d####..
+  .#..#..)"},
+{"anchor", "LLMQPSSLLMQSS", R"(
+  ..#..
+  .###.
+  ..#..
+  b.#.d
+  #b#d#
+  q###p)"},
+{"train", "LLMQPSSLLMQSS", R"(
+  ##.#.
+  #####
+  #####
+  qp.qp)"},
+{"crab", "LLMQPSSLLMQPSS", R"(
+  #b..d#
+  q#..#p
+  .####.
+  d####b
+  q....p)"},
+{"rooster", "LLMQPSSLLMQSS", R"(
+  b..db.
+  #b.##p
+  ##b##.
+  .####.
+  ..#...)"},
+{"helicopter", "LLMQPSSLLMQPSS", R"(
+  ####..
+  ..#...
+  .d#b.#
+  d####p
+  .q##p.)"},
+{"bull", "LLMQPSSLLMQSS", R"(
+  #b..d#
+  q####p
+  .####.
+  .q##p.)"},
+{"cactus", "LLMQPSSLLMQPSS", R"(
+  ..db..
+  ..##.b
+  d.##.#
+  #.####
+  ####..)"},
+{"flying saucer", "LLMQPSSLLMQPSS", R"(
+  ...db...
+  ..d##b..
+  d######b
+  .q####p.)"},
+{"bat", "LLMQPSSLLMQPSS", R"(
+  ...bd...
+  #b.##.d#
+  q######p
+  ..p##q..)"},
+{"rider", "LLMQPSSLLMQPSS", R"(
+  ..#....
+  ..##.d#
+  .d####p
+  d####..
+  .#..#..)"},
 };
 // clang-format on
 
