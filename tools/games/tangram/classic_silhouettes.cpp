@@ -990,7 +990,9 @@ std::uint64_t SeedOf(std::string_view name) {
 class Drawings {
  public:
   Drawings() {
+    std::set<std::string_view> names;
     for (const Drawing& drawing : DRAWINGS) {
+      Require(names.insert(drawing.name).second, "two drawings are named {}", drawing.name);
       const Region board = BoardOf(drawing);
       _owners.try_emplace(OutlineOf(board), drawing.name);
       _boards.push_back(board);
