@@ -435,6 +435,86 @@ constexpr Drawing DRAWINGS[] = {
   ####
   q##p
   .qp.)"},
+{"letter R", "LLMQPSS", R"(
+  ##b
+  ##p
+  #qb
+  #..)"},
+{"pawn", "LLMQPSS", R"(
+  d#b
+  q#p
+  .#.
+  ###)"},
+{"tooth", "LLMQPSS", R"(
+  d##b
+  ####
+  q..p)"},
+{"digit 9", "LLMQPSS", R"(
+  d#b
+  ###
+  .d#
+  .#p)"},
+{"tent", "LLMQPSS", R"(
+  ..db..
+  .d##b.
+  d##.#b)"},
+{"airplane", "LLMQPSS", R"(
+  .d#b.
+  d###b
+  ..#..
+  ..#..)"},
+{"lantern", "LLMQPSS", R"(
+  .#.
+  d#b
+  ##p
+  q#.
+  .#.)"},
+{"barn", "LLMQPSS", R"(
+  .db.
+  d##b
+  ####)"},
+{"feather", "LLMQPSS", R"(
+  ..d#
+  .d##
+  d##p
+  qp..)"},
+{"letter P", "LLMQPSS", R"(
+  ##b
+  ##p
+  ##.
+  #..)"},
+{"digit 6", "LLMQPSS", R"(
+  d#.
+  #..
+  ###
+  ##p)"},
+{"anvil", "LLMQPSS", R"(
+  ###b
+  .##.
+  d##.)"},
+{"letter A", "LLMQPSS", R"(
+  .#.
+  d#b
+  ###
+  #.#)"},
+{"diamond", "LLMQPSS", R"(
+  .db.
+  d##b
+  q##p
+  .qp.)"},
+{"boot", "LLMQPSS", R"(
+  ##..
+  ##b.
+  ###b)"},
+{"wine glass", "LLMQPSS", R"(
+  ###
+  q#p
+  .#.
+  d#b)"},
+{"dove", "LLMQPSS", R"(
+  ..#b.
+  d###b
+  .q##.)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
