@@ -459,9 +459,9 @@ constexpr Drawing DRAWINGS[] = {
   .d##b.
   d##.#b)"},
 {"airplane", "LLMQPSS", R"(
+  ..#..
   .d#b.
   d###b
-  ..#..
   ..#..)"},
 {"lantern", "LLMQPSS", R"(
   .#.
@@ -469,15 +469,16 @@ constexpr Drawing DRAWINGS[] = {
   ##p
   q#.
   .#.)"},
-{"barn", "LLMQPSS", R"(
-  .db.
-  d##b
-  ####)"},
-{"feather", "LLMQPSS", R"(
-  ..d#
-  .d##
-  d##p
-  qp..)"},
+{"letter K", "LLQQPSS", R"(
+  #.d
+  ##p
+  ##b
+  #.q)"},
+{"letter S", "LLMQQSS", R"(
+  .##
+  q#b
+  d#p
+  ##.)"},
 {"letter P", "LLMQPSS", R"(
   ##b
   ##p
@@ -515,6 +516,31 @@ constexpr Drawing DRAWINGS[] = {
   ..#b.
   d###b
   .q##.)"},
+{"lightning bolt", "LLQPPSS", R"(
+  ..d#
+  .d#p
+  d###
+  .dp.)"},
+{"camel", "LLQQPSS", R"(
+  .db..
+  d##b#
+  #..##)"},
+{"digit 4", "LLMQPSS", R"(
+  .d#
+  d##
+  ###
+  ..#)"},
+{"musical note", "LLMQPSS", R"(
+  .#b
+  .#p
+  .#.
+  ##.
+  ##.)"},
+{"tick", "LLMPPSS", R"(
+  ....d
+  b..d#
+  #bd#p
+  .q#p.)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
