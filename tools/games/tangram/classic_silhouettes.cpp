@@ -474,11 +474,11 @@ constexpr Drawing DRAWINGS[] = {
   ##p
   ##b
   #.q)"},
-{"letter S", "LLMQQSS", R"(
-  .##
-  q#b
-  d#p
-  ##.)"},
+{"balloon", "LLMPPSS", R"(
+  d#b
+  ###
+  q#p
+  .#.)"},
 {"letter P", "LLMQPSS", R"(
   ##b
   ##p
@@ -507,11 +507,11 @@ constexpr Drawing DRAWINGS[] = {
   ##..
   ##b.
   ###b)"},
-{"wine glass", "LLMQPSS", R"(
-  ###
-  q#p
-  .#.
-  d#b)"},
+{"screw", "LLMQPSS", R"(
+  d##b
+  .##.
+  .##.
+  .qp.)"},
 {"dove", "LLMQPSS", R"(
   ..#b.
   d###b
