@@ -458,11 +458,6 @@ constexpr Drawing DRAWINGS[] = {
   ..db..
   .d##b.
   d##.#b)"},
-{"airplane", "LLMQPSS", R"(
-  ..#..
-  .d#b.
-  d###b
-  ..#..)"},
 {"lantern", "LLMQPSS", R"(
   .#.
   d#b
@@ -474,11 +469,16 @@ constexpr Drawing DRAWINGS[] = {
   ##p
   ##b
   #.q)"},
-{"balloon", "LLMPPSS", R"(
+{"apple", "LLMPPSS", R"(
+  .#.
   d#b
   ###
-  q#p
-  .#.)"},
+  q#p)"},
+{"chess knight", "LLMQPSS", R"(
+  .d#.
+  d###
+  ..#.
+  .d#b)"},
 {"letter P", "LLMQPSS", R"(
   ##b
   ##p
@@ -525,22 +525,21 @@ constexpr Drawing DRAWINGS[] = {
   .db..
   d##b#
   #..##)"},
-{"digit 4", "LLMQPSS", R"(
-  .d#
-  d##
-  ###
-  ..#)"},
-{"musical note", "LLMQPSS", R"(
-  .#b
-  .#p
+{"leaf", "LLMQPSS", R"(
+  ..d#
+  .d##
+  d##p
+  qp..)"},
+{"hockey stick", "LLQPPSS", R"(
+  ..d#
+  .d#p
+  ##p.
+  ##..)"},
+{"kneeling man", "LLMQPSS", R"(
   .#.
+  d#b
   ##.
-  ##.)"},
-{"tick", "LLMPPSS", R"(
-  ....d
-  b..d#
-  #bd#p
-  .q#p.)"},
+  ###)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
