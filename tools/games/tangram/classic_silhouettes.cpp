@@ -454,10 +454,10 @@ constexpr Drawing DRAWINGS[] = {
   ###
   .d#
   .#p)"},
-{"tent", "LLMQPSS", R"(
-  ..db..
-  .d##b.
-  d##.#b)"},
+{"megaphone", "LLMQPSS", R"(
+  ..d#
+  ####
+  .#q#)"},
 {"lantern", "LLMQPSS", R"(
   .#.
   d#b
@@ -530,11 +530,10 @@ constexpr Drawing DRAWINGS[] = {
   .d##
   d##p
   qp..)"},
-{"hockey stick", "LLQPPSS", R"(
-  ..d#
-  .d#p
-  ##p.
-  ##..)"},
+{"tent", "LLMQPSS", R"(
+  ..db..
+  .d##b.
+  d##.#b)"},
 {"kneeling man", "LLMQPSS", R"(
   .#.
   d#b
