@@ -435,6 +435,110 @@ constexpr Drawing DRAWINGS[] = {
   ####
   q##p
   .qp.)"},
+{"letter R", "LLMQPSS", R"(
+  ##b
+  ##p
+  #qb
+  #..)"},
+{"pawn", "LLMQPSS", R"(
+  d#b
+  q#p
+  .#.
+  ###)"},
+{"tooth", "LLMQPSS", R"(
+  d##b
+  ####
+  q..p)"},
+{"digit 9", "LLMQPSS", R"(
+  d#b
+  ###
+  .d#
+  .#p)"},
+{"megaphone", "LLMQPSS", R"(
+  ..d#
+  ####
+  .#q#)"},
+{"lantern", "LLMQPSS", R"(
+  .#.
+  d#b
+  ##p
+  q#.
+  .#.)"},
+{"letter K", "LLQQPSS", R"(
+  #.d
+  ##p
+  ##b
+  #.q)"},
+{"apple", "LLMPPSS", R"(
+  .#.
+  d#b
+  ###
+  q#p)"},
+{"chess knight", "LLMQPSS", R"(
+  .d#.
+  d###
+  ..#.
+  .d#b)"},
+{"letter P", "LLMQPSS", R"(
+  ##b
+  ##p
+  ##.
+  #..)"},
+{"digit 6", "LLMQPSS", R"(
+  d#.
+  #..
+  ###
+  ##p)"},
+{"anvil", "LLMQPSS", R"(
+  ###b
+  .##.
+  d##.)"},
+{"letter A", "LLMQPSS", R"(
+  .#.
+  d#b
+  ###
+  #.#)"},
+{"diamond", "LLMQPSS", R"(
+  .db.
+  d##b
+  q##p
+  .qp.)"},
+{"boot", "LLMQPSS", R"(
+  ##..
+  ##b.
+  ###b)"},
+{"screw", "LLMQPSS", R"(
+  d##b
+  .##.
+  .##.
+  .qp.)"},
+{"dove", "LLMQPSS", R"(
+  ..#b.
+  d###b
+  .q##.)"},
+{"lightning bolt", "LLQPPSS", R"(
+  ..d#
+  .d#p
+  d###
+  .dp.)"},
+{"camel", "LLQQPSS", R"(
+  .db..
+  d##b#
+  #..##)"},
+{"leaf", "LLMQPSS", R"(
+  ..d#
+  .d##
+  d##p
+  qp..)"},
+{"tent", "LLMQPSS", R"(
+  ..db..
+  .d##b.
+  d##.#b)"},
+{"kneeling man", "LLMQPSS", R"(
+  .#.
+  d#b
+  ##.
+  ###)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
