@@ -349,6 +349,122 @@ constexpr Drawing DRAWINGS[] = {
   q##p
   .##.
   d##b)"},
+{"stairs", "LLQQ", R"(
+  #..
+  ##.
+  ###)"},
+{"digit 4", "LMQQSS", R"(
+  #.#
+  ###
+  ..#)"},
+{"musical note", "LMQPS", R"(
+  .#b
+  .#.
+  d#.
+  q#.)"},
+{"lightning", "LLQPS", R"(
+  .d#.
+  d##p
+  .dp.
+  dp..)"},
+{"wizard hat", "LLMQS", R"(
+  ..b..
+  .d#b.
+  d###b)"},
+{"check mark", "MMQPS", R"(
+  ...d
+  b.d#
+  q#p.)"},
+{"letter N", "QQQQP", R"(
+  #b#
+  #q#)"},
+{"signpost", "LMQQS", R"(
+  ###b
+  .#..
+  .#..)"},
+{"cap", "LMQPS", R"(
+  d#b.
+  ###p)"},
+{"balloon", "LMMQS", R"(
+  d#b
+  q#p
+  .#.
+  .p.)"},
+{"kite", "MMQQS", R"(
+  db.
+  ##b
+  qp.)"},
+{"leaf", "MQQSS", R"(
+  .d#
+  d#p
+  q..)"},
+{"pennant", "LMQQS", R"(
+  #b.
+  ##b
+  #p.)"},
+{"chess pawn", "LLQSS", R"(
+  .#.
+  q#p
+  .#.
+  d#b)"},
+{"letter Z", "LMMQPS", R"(
+  ###
+  .dp
+  d##)"},
+{"shovel", "LMQQSS", R"(
+  .#.
+  .#.
+  d#b
+  q#p)"},
+{"arrow", "LLMQPS", R"(
+  ..q#
+  .d##
+  d#p.
+  #p..)"},
+{"mitten", "LLMQPS", R"(
+  .db.
+  .##p
+  .##.
+  .##.)"},
+{"bucket", "LLLMPP", R"(
+  ####
+  q##p
+  .##.)"},
+{"pinwheel", "LLLLLL", R"(
+  ...d..
+  ..d#..
+  q###b.
+  .q###b
+  ..#p..
+  ..p...)"},
+{"truck", "LLLQQS", R"(
+  ###.
+  ###b
+  #.#.)"},
+{"airplane", "LLQQSS", R"(
+  .#.
+  ###
+  .#.
+  d#b)"},
+{"letter M", "QQQQPP", R"(
+  #bd#
+  #qp#)"},
+{"hen", "LLMQQP", R"(
+  #...
+  ##b.
+  ###p
+  .#..)"},
+{"dagger", "LMMQQS", R"(
+  .#.
+  ###
+  .#.
+  .#.
+  .q.)"},
+{"moon", "LMQQSS", R"(
+  d#
+  #p
+  #b
+  q#)"},
 // The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
