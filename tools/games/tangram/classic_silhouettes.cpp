@@ -353,10 +353,6 @@ constexpr Drawing DRAWINGS[] = {
   #..
   ##.
   ###)"},
-{"digit 4", "LMQQSS", R"(
-  #.#
-  ###
-  ..#)"},
 {"musical note", "LMQPS", R"(
   .#b
   .#.
@@ -367,10 +363,10 @@ constexpr Drawing DRAWINGS[] = {
   d##p
   .dp.
   dp..)"},
-{"wizard hat", "LLMQS", R"(
-  ..b..
-  .d#b.
-  d###b)"},
+{"letter R", "LLMQS", R"(
+  ##b
+  ##p
+  #b.)"},
 {"check mark", "MMQPS", R"(
   ...d
   b.d#
@@ -378,10 +374,11 @@ constexpr Drawing DRAWINGS[] = {
 {"letter N", "QQQQP", R"(
   #b#
   #q#)"},
-{"signpost", "LMQQS", R"(
-  ###b
-  .#..
-  .#..)"},
+{"question mark", "LMQQS", R"(
+  d#b
+  ..#
+  .d#
+  .#.)"},
 {"cap", "LMQPS", R"(
   d#b.
   ###p)"},
@@ -390,23 +387,27 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   .#.
   .p.)"},
-{"kite", "MMQQS", R"(
-  db.
-  ##b
-  qp.)"},
-{"leaf", "MQQSS", R"(
-  .d#
-  d#p
-  q..)"},
-{"pennant", "LMQQS", R"(
-  #b.
-  ##b
-  #p.)"},
-{"chess pawn", "LLQSS", R"(
+{"airplane", "LLQSS", R"(
   .#.
   q#p
   .#.
   d#b)"},
+{"tent", "LMQPS", R"(
+  ..b..
+  .d#b.
+  d#.#b)"},
+{"pencil", "LMQSS", R"(
+  ##
+  ##
+  qp)"},
+{"pennant", "LMQQS", R"(
+  #b.
+  ##b
+  #p.)"},
+{"digit 4", "LMQQSS", R"(
+  #.#
+  ###
+  ..#)"},
 {"letter Z", "LMMQPS", R"(
   ###
   .dp
@@ -421,11 +422,11 @@ constexpr Drawing DRAWINGS[] = {
   .d##
   d#p.
   #p..)"},
-{"mitten", "LLMQPS", R"(
-  .db.
-  .##p
-  .##.
-  .##.)"},
+{"sock", "LLLMPP", R"(
+  ##.
+  ##.
+  ##b
+  ##p)"},
 {"bucket", "LLLMPP", R"(
   ####
   q##p
@@ -441,18 +442,13 @@ constexpr Drawing DRAWINGS[] = {
   ###.
   ###b
   #.#.)"},
-{"airplane", "LLQQSS", R"(
-  .#.
-  ###
-  .#.
-  d#b)"},
 {"letter M", "QQQQPP", R"(
   #bd#
   #qp#)"},
-{"hen", "LLMQQP", R"(
-  #...
-  ##b.
-  ###p
+{"chick", "LLMQQS", R"(
+  ..#b
+  .##.
+  ###.
   .#..)"},
 {"dagger", "LMMQQS", R"(
   .#.
@@ -460,11 +456,14 @@ constexpr Drawing DRAWINGS[] = {
   .#.
   .#.
   .q.)"},
-{"moon", "LMQQSS", R"(
-  d#
-  #p
-  #b
-  q#)"},
+{"eiffel tower", "QQQQSS", R"(
+  .#.
+  d#b
+  #.#)"},
+{"battery", "LLPPSS", R"(
+  .#.
+  ###
+  ###)"},
 // The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
