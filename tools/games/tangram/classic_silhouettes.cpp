@@ -400,10 +400,10 @@ constexpr Drawing DRAWINGS[] = {
   ##
   ##
   qp)"},
-{"pennant", "LMQQS", R"(
-  #b.
-  ##b
-  #p.)"},
+{"letter K", "LQQSS", R"(
+  #d
+  ##
+  #b)"},
 {"digit 4", "LMQQSS", R"(
   #.#
   ###
@@ -450,20 +450,20 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   ###.
   .#..)"},
-{"dagger", "LMMQQS", R"(
-  .#.
-  ###
-  .#.
-  .#.
-  .q.)"},
+{"crescent moon", "LMQQSS", R"(
+  d#
+  #p
+  #b
+  q#)"},
 {"eiffel tower", "QQQQSS", R"(
   .#.
   d#b
   #.#)"},
-{"battery", "LLPPSS", R"(
-  .#.
-  ###
-  ###)"},
+{"chess knight", "LLLLQS", R"(
+  .#b.
+  d##b
+  ..##
+  .###)"},
 // The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
