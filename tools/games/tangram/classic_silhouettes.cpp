@@ -349,15 +349,10 @@ constexpr Drawing DRAWINGS[] = {
   q##p
   .##.
   d##b)"},
-{"stairs", "LLQQ", R"(
-  #..
-  ##.
-  ###)"},
-{"musical note", "LMQPS", R"(
-  .#b
-  .#.
-  d#.
-  q#.)"},
+{"bookmark", "LLSS", R"(
+  ##
+  ##
+  pq)"},
 {"lightning", "LLQPS", R"(
   .d#.
   d##p
@@ -367,10 +362,6 @@ constexpr Drawing DRAWINGS[] = {
   ##b
   ##p
   #b.)"},
-{"check mark", "MMQPS", R"(
-  ...d
-  b.d#
-  q#p.)"},
 {"letter N", "QQQQP", R"(
   #b#
   #q#)"},
@@ -387,11 +378,6 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   .#.
   .p.)"},
-{"airplane", "LLQSS", R"(
-  .#.
-  q#p
-  .#.
-  d#b)"},
 {"tent", "LMQPS", R"(
   ..b..
   .d#b.
@@ -404,24 +390,24 @@ constexpr Drawing DRAWINGS[] = {
   #d
   ##
   #b)"},
-{"digit 4", "LMQQSS", R"(
-  #.#
+{"speech bubble", "LLMQS", R"(
   ###
-  ..#)"},
-{"letter Z", "LMMQPS", R"(
   ###
-  .dp
-  d##)"},
+  p..)"},
+{"trumpet", "LMQSS", R"(
+  ...d
+  ####
+  ...q)"},
+{"broom", "LLQQS", R"(
+  ..#.
+  ..#.
+  .d#.
+  d##b)"},
 {"shovel", "LMQQSS", R"(
   .#.
   .#.
   d#b
   q#p)"},
-{"arrow", "LLMQPS", R"(
-  ..q#
-  .d##
-  d#p.
-  #p..)"},
 {"sock", "LLLMPP", R"(
   ##.
   ##.
@@ -438,10 +424,6 @@ constexpr Drawing DRAWINGS[] = {
   .q###b
   ..#p..
   ..p...)"},
-{"truck", "LLLQQS", R"(
-  ###.
-  ###b
-  #.#.)"},
 {"letter M", "QQQQPP", R"(
   #bd#
   #qp#)"},
@@ -450,11 +432,6 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   ###.
   .#..)"},
-{"crescent moon", "LMQQSS", R"(
-  d#
-  #p
-  #b
-  q#)"},
 {"eiffel tower", "QQQQSS", R"(
   .#.
   d#b
@@ -464,6 +441,30 @@ constexpr Drawing DRAWINGS[] = {
   d##b
   ..##
   .###)"},
+{"dagger", "LMMQQS", R"(
+  .#.
+  ###
+  .#.
+  .#.
+  .q.)"},
+{"cactus", "LMQQSS", R"(
+  #.#
+  ###
+  .#.)"},
+{"suitcase", "LLLLQQ", R"(
+  .##.
+  ####
+  ####)"},
+{"feather", "LMMQSS", R"(
+  ..d#
+  .d#p
+  d#p.
+  p...)"},
+{"mitten", "LLLLSS", R"(
+  .##
+  ###
+  .##
+  .##)"},
 // The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
