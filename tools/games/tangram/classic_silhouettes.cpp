@@ -447,10 +447,10 @@ constexpr Drawing DRAWINGS[] = {
   .#.
   .#.
   .q.)"},
-{"cactus", "LMQQSS", R"(
-  #.#
-  ###
-  .#.)"},
+{"volcano", "LLLLSS", R"(
+  ..bd..
+  .d##b.
+  d####b)"},
 {"suitcase", "LLLLQQ", R"(
   .##.
   ####
