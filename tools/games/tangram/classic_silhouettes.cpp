@@ -349,6 +349,122 @@ constexpr Drawing DRAWINGS[] = {
   q##p
   .##.
   d##b)"},
+{"bookmark", "LLSS", R"(
+  ##
+  ##
+  pq)"},
+{"lightning", "LLQPS", R"(
+  .d#.
+  d##p
+  .dp.
+  dp..)"},
+{"letter R", "LLMQS", R"(
+  ##b
+  ##p
+  #b.)"},
+{"letter N", "QQQQP", R"(
+  #b#
+  #q#)"},
+{"question mark", "LMQQS", R"(
+  d#b
+  ..#
+  .d#
+  .#.)"},
+{"cap", "LMQPS", R"(
+  d#b.
+  ###p)"},
+{"balloon", "LMMQS", R"(
+  d#b
+  q#p
+  .#.
+  .p.)"},
+{"tent", "LMQPS", R"(
+  ..b..
+  .d#b.
+  d#.#b)"},
+{"pencil", "LMQSS", R"(
+  ##
+  ##
+  qp)"},
+{"letter K", "LQQSS", R"(
+  #d
+  ##
+  #b)"},
+{"speech bubble", "LLMQS", R"(
+  ###
+  ###
+  p..)"},
+{"trumpet", "LMQSS", R"(
+  ...d
+  ####
+  ...q)"},
+{"broom", "LLQQS", R"(
+  ..#.
+  ..#.
+  .d#.
+  d##b)"},
+{"shovel", "LMQQSS", R"(
+  .#.
+  .#.
+  d#b
+  q#p)"},
+{"sock", "LLLMPP", R"(
+  ##.
+  ##.
+  ##b
+  ##p)"},
+{"bucket", "LLLMPP", R"(
+  ####
+  q##p
+  .##.)"},
+{"pinwheel", "LLLLLL", R"(
+  ...d..
+  ..d#..
+  q###b.
+  .q###b
+  ..#p..
+  ..p...)"},
+{"letter M", "QQQQPP", R"(
+  #bd#
+  #qp#)"},
+{"chick", "LLMQQS", R"(
+  ..#b
+  .##.
+  ###.
+  .#..)"},
+{"eiffel tower", "QQQQSS", R"(
+  .#.
+  d#b
+  #.#)"},
+{"chess knight", "LLLLQS", R"(
+  .#b.
+  d##b
+  ..##
+  .###)"},
+{"dagger", "LMMQQS", R"(
+  .#.
+  ###
+  .#.
+  .#.
+  .q.)"},
+{"volcano", "LLLLSS", R"(
+  ..bd..
+  .d##b.
+  d####b)"},
+{"suitcase", "LLLLQQ", R"(
+  .##.
+  ####
+  ####)"},
+{"feather", "LMMQSS", R"(
+  ..d#
+  .d#p
+  d#p.
+  p...)"},
+{"mitten", "LLLLSS", R"(
+  .##
+  ###
+  .##
+  .##)"},
 // The second's, of seven.
 {"pine", "LLMQQSS", R"(
   .db.
