@@ -353,11 +353,6 @@ constexpr Drawing DRAWINGS[] = {
   ##
   ##
   pq)"},
-{"lightning", "LLQPS", R"(
-  .d#.
-  d##p
-  .dp.
-  dp..)"},
 {"letter R", "LLMQS", R"(
   ##b
   ##p
@@ -378,10 +373,6 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   .#.
   .p.)"},
-{"tent", "LMQPS", R"(
-  ..b..
-  .d#b.
-  d#.#b)"},
 {"pencil", "LMQSS", R"(
   ##
   ##
@@ -551,11 +542,6 @@ constexpr Drawing DRAWINGS[] = {
   ####
   q##p
   .qp.)"},
-{"letter R", "LLMQPSS", R"(
-  ##b
-  ##p
-  #qb
-  #..)"},
 {"pawn", "LLMQPSS", R"(
   d#b
   q#p
@@ -580,21 +566,11 @@ constexpr Drawing DRAWINGS[] = {
   ##p
   q#.
   .#.)"},
-{"letter K", "LLQQPSS", R"(
-  #.d
-  ##p
-  ##b
-  #.q)"},
 {"apple", "LLMPPSS", R"(
   .#.
   d#b
   ###
   q#p)"},
-{"chess knight", "LLMQPSS", R"(
-  .d#.
-  d###
-  ..#.
-  .d#b)"},
 {"letter P", "LLMQPSS", R"(
   ##b
   ##p
