@@ -353,6 +353,11 @@ constexpr Drawing DRAWINGS[] = {
   ##
   ##
   pq)"},
+{"lightning", "LLQPS", R"(
+  .d#.
+  d##p
+  .dp.
+  dp..)"},
 {"letter R", "LLMQS", R"(
   ##b
   ##p
@@ -373,6 +378,10 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   .#.
   .p.)"},
+{"tent", "LMQPS", R"(
+  ..b..
+  .d#b.
+  d#.#b)"},
 {"pencil", "LMQSS", R"(
   ##
   ##
@@ -571,6 +580,19 @@ constexpr Drawing DRAWINGS[] = {
   d#b
   ###
   q#p)"},
+{"seagull", "LLMQPSS", R"(
+  #b..d#
+  q#bd#p
+  ..qp..)"},
+{"axe", "LLMQPSS", R"(
+  d##.
+  ###.
+  q#..
+  .#..)"},
+{"high heel", "LMMQPSS", R"(
+  #....
+  ##b..
+  #.q##)"},
 {"letter P", "LLMQPSS", R"(
   ##b
   ##p
@@ -608,11 +630,6 @@ constexpr Drawing DRAWINGS[] = {
   ..#b.
   d###b
   .q##.)"},
-{"lightning bolt", "LLQPPSS", R"(
-  ..d#
-  .d#p
-  d###
-  .dp.)"},
 {"camel", "LLQQPSS", R"(
   .db..
   d##b#
@@ -622,15 +639,20 @@ constexpr Drawing DRAWINGS[] = {
   .d##
   d##p
   qp..)"},
-{"tent", "LLMQPSS", R"(
-  ..db..
-  .d##b.
-  d##.#b)"},
 {"kneeling man", "LLMQPSS", R"(
   .#.
   d#b
   ##.
   ###)"},
+{"penguin", "LLQPPSS", R"(
+  .##.
+  d##b
+  .##.
+  .#..)"},
+{"moustache", "LLMQPSS", R"(
+  b...d
+  #b.d#
+  q###p)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
