@@ -849,8 +849,9 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   ####)"},
 // The last's, of eleven to fourteen.
-{"goblet", "LLMQPSSMQPSS", R"(
-  ####
+{"bishop", "LLMQPSSMQPSS", R"(
+  .db.
+  d##b
   q##p
   .##.
   d##b)"},
