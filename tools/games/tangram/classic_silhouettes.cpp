@@ -667,11 +667,11 @@ constexpr Drawing DRAWINGS[] = {
   .d#b.d
   ######
   .q#p.q)"},
-{"bell", "LLMQPSSMQ", R"(
-  .db.
-  .##.
-  d##b
-  ####)"},
+{"snowman", "LMMMQPSS", R"(
+  d#b
+  q#p
+  d#b
+  q#p)"},
 {"fir", "LLMQPSSLSS", R"(
   ..db..
   .d##b.
@@ -770,11 +770,10 @@ constexpr Drawing DRAWINGS[] = {
   #####
   ..#..
   ..#..)"},
-{"arrow", "LLMQPSSMQ", R"(
-  ...b.
-  ####b
-  ####p
-  ...p.)"},
+{"butterfly", "LMMQQPSS", R"(
+  #bd#
+  .##.
+  #pq#)"},
 {"music note", "LLMQPSSMS", R"(
   ..#b.
   ..##b
