@@ -784,11 +784,12 @@ constexpr Drawing DRAWINGS[] = {
   qbdp
   ####
   ####)"},
-{"light bulb", "LLMQPSSLL", R"(
-  d##b
-  ####
-  q##p
-  .##.)"},
+{"chess king", "LLMQQQPSS", R"(
+  .#.
+  ###
+  .#.
+  d#b
+  ###)"},
 {"stairs", "LLMQPSSMQ", R"(
   ...#
   ..##
@@ -848,7 +849,7 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   ####)"},
 // The last's, of eleven to fourteen.
-{"bishop", "LLMQPSSMQPSS", R"(
+{"chess bishop", "LLMQPSSMQPSS", R"(
   .db.
   d##b
   q##p
