@@ -320,11 +320,11 @@ constexpr Drawing DRAWINGS[] = {
   d##b
   .##.
   .##.)"},
-{"yacht", "LLMMMS", R"(
-  .b..
-  .#b.
-  .##b
-  q##p)"},
+{"letter B", "LLLLMM", R"(
+  ##b
+  ##p
+  ##b
+  ##p)"},
 {"kitten", "LLMMPP", R"(
   b..d
   ####
