@@ -546,11 +546,11 @@ constexpr Drawing DRAWINGS[] = {
   d##
   #..
   q##)"},
-{"fox head", "LLMMMPP", R"(
-  b..d
-  ####
-  q##p
-  .qp.)"},
+{"letter X", "LMPSSSS", R"(
+  b.d
+  q#p
+  d#b
+  p.q)"},
 {"pawn", "LLMQPSS", R"(
   d#b
   q#p
@@ -658,11 +658,11 @@ constexpr Drawing DRAWINGS[] = {
   #..#
   ####
   q##p)"},
-{"vase", "LLLLMMSS", R"(
-  d##b
-  .##.
-  d##b
-  q##p)"},
+{"letter S", "LMMMQQPS", R"(
+  d##
+  q#b
+  .q#
+  ##p)"},
 {"carp", "LLMQPSSLSS", R"(
   .d#b.d
   ######
@@ -810,11 +810,11 @@ constexpr Drawing DRAWINGS[] = {
   ##..
   q#b.
   .q##)"},
-{"hourglass", "LLMQPSSQQ", R"(
-  ###
-  q#p
-  d#b
-  ###)"},
+{"digit 3", "MMQQQQPP", R"(
+  ##b
+  .d#
+  .q#
+  ##p)"},
 {"factory", "LLMQPSSLP", R"(
   b.b.#
   #b#b#
