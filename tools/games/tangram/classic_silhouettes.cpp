@@ -484,11 +484,11 @@ constexpr Drawing DRAWINGS[] = {
   ####
   .##.
   .##.)"},
-{"letter Y", "LLMQPSS", R"(
-  b..d
-  #bd#
-  .##.
-  .##.)"},
+{"letter G", "MMQQQPP", R"(
+  d#b
+  #..
+  #.#
+  q#p)"},
 {"rocket", "LLMQPSS", R"(
   .db.
   .##.
