@@ -316,10 +316,10 @@ constexpr Drawing DRAWINGS[] = {
   .d#b.
   d###b
   ..#..)"},
-{"table", "LLMPP", R"(
-  d##b
-  .##.
-  .##.)"},
+{"letter D", "LMPSS", R"(
+  #b
+  ##
+  #p)"},
 {"letter B", "LLLLMM", R"(
   ##b
   ##p
