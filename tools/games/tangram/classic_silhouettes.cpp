@@ -682,11 +682,12 @@ constexpr Drawing DRAWINGS[] = {
   q#p..
   .##b.
   .###b)"},
-{"pagoda", "LLMQPSSM", R"(
-  .db.
-  d##b
-  .##.
-  d##b)"},
+{"digit 5", "LMMMQQQPS", R"(
+  ###
+  #..
+  q#b
+  ..#
+  ##p)"},
 {"lighthouse", "LLMQPSSMQ", R"(
   .db.
   .##.
