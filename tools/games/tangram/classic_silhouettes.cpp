@@ -688,12 +688,10 @@ constexpr Drawing DRAWINGS[] = {
   q#b
   ..#
   ##p)"},
-{"lighthouse", "LLMQPSSMQ", R"(
-  .db.
-  .##.
-  .##.
-  .##.
-  d##b)"},
+{"letter W", "LMMQQQPSS", R"(
+  #...#
+  #.#.#
+  q###p)"},
 {"teapot", "LLMQPSSLL", R"(
   .db..
   d##b.
