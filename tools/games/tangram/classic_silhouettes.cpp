@@ -489,11 +489,11 @@ constexpr Drawing DRAWINGS[] = {
   #..
   #.#
   q#p)"},
-{"rocket", "LLMQPSS", R"(
-  .db.
-  .##.
-  .##.
-  d##b)"},
+{"letter Y", "LMQSSSS", R"(
+  #.#
+  q#p
+  .#.
+  .#.)"},
 {"fish", "LLMQPSS", R"(
   .db.
   d##p
