@@ -390,10 +390,10 @@ constexpr Drawing DRAWINGS[] = {
   #d
   ##
   #b)"},
-{"speech bubble", "LLMQS", R"(
+{"plus sign", "LQQSS", R"(
+  .#.
   ###
-  ###
-  p..)"},
+  .#.)"},
 {"trumpet", "LMQSS", R"(
   ...d
   ####
@@ -471,11 +471,10 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   d##b
   .##.)"},
-{"house", "LLMQPSS", R"(
-  .db.
-  d##b
-  .##.
-  .##.)"},
+{"cake", "LLLQQSS", R"(
+  ..#..
+  .###.
+  #####)"},
 {"mushroom", "LLMQPSS", R"(
   d##b
   q##p
@@ -509,11 +508,6 @@ constexpr Drawing DRAWINGS[] = {
   ##..
   .##.
   d##b)"},
-{"sailboat", "LLMQPSS", R"(
-  .b..
-  .#b.
-  d##b
-  q##p)"},
 {"chair", "LLMQPSS", R"(
   #...
   #...
@@ -612,11 +606,6 @@ constexpr Drawing DRAWINGS[] = {
   d#b
   ###
   #.#)"},
-{"diamond", "LLMQPSS", R"(
-  .db.
-  d##b
-  q##p
-  .qp.)"},
 {"boot", "LLMQPSS", R"(
   ##..
   ##b.
@@ -653,6 +642,18 @@ constexpr Drawing DRAWINGS[] = {
   b...d
   #b.d#
   q###p)"},
+{"double arrow", "MQPPPSS", R"(
+  d#b
+  .#.
+  .#.
+  q#p)"},
+{"kite", "LLLLQPS", R"(
+  .db.
+  d##b
+  q##p
+  .#p.
+  .q#.
+  ..q.)"},
 // The third's, of eight to ten.
 {"cup", "LLMQQQSS", R"(
   #..#
@@ -672,11 +673,11 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   d#b
   q#p)"},
-{"fir", "LLMQPSSLSS", R"(
-  ..db..
-  .d##b.
-  d####b
-  ..##..)"},
+{"t-shirt", "LLLLMMQPSS", R"(
+  d#.#b
+  q###p
+  .###.
+  .###.)"},
 {"fox", "LLMQPSSM", R"(
   b.d..
   q#p..
@@ -750,11 +751,11 @@ constexpr Drawing DRAWINGS[] = {
   #b.d#
   #####
   #p.q#)"},
-{"cross", "LLMQPSSLQP", R"(
-  .##.
-  ####
-  ####
-  .##.)"},
+{"scooter", "MMQQPPSSSS", R"(
+  ....#
+  ....#
+  ....#
+  d####b)"},
 {"letter V", "LLMQPSSMQ", R"(
   ##..##
   q#..#p
