@@ -475,10 +475,6 @@ constexpr Drawing DRAWINGS[] = {
   ..#..
   .###.
   #####)"},
-{"mushroom", "LLMQPSS", R"(
-  d##b
-  q##p
-  .##.)"},
 {"letter T", "LLQQPSS", R"(
   ####
   .##.
@@ -527,10 +523,13 @@ constexpr Drawing DRAWINGS[] = {
   ..d#
   .d#.
   .#..)"},
-{"letter L", "LLMQPSS", R"(
-  ##..
-  ##..
-  ####)"},
+{"cursor", "LLLLLQS", R"(
+  b...
+  #b..
+  ##b.
+  ###b
+  #q#.
+  ..qb)"},
 {"letter J", "MMMQQPS", R"(
   .##
   ..#
@@ -654,11 +653,17 @@ constexpr Drawing DRAWINGS[] = {
   .#p.
   .q#.
   ..q.)"},
+{"tugboat", "LMMQPSS", R"(
+  .#...
+  .##..
+  q###p)"},
 // The third's, of eight to ten.
-{"cup", "LLMQQQSS", R"(
-  #..#
-  ####
-  q##p)"},
+{"chess queen", "LLLMQPSS", R"(
+  b#d
+  ###
+  q#p
+  .#.
+  d#b)"},
 {"letter S", "LMMMQQPS", R"(
   d##
   q#b
@@ -739,10 +744,12 @@ constexpr Drawing DRAWINGS[] = {
   .##.
   .##.
   ####)"},
-{"car", "LLMQPSSLSS", R"(
-  .d##b.
-  ######
-  .#..#.)"},
+{"rake", "LLLMMQSSSS", R"(
+  #.#.#
+  #####
+  ..#..
+  ..#..
+  ..#..)"},
 {"whale", "LLMQPSSLL", R"(
   .d#b.d
   d#####
@@ -982,11 +989,12 @@ constexpr Drawing DRAWINGS[] = {
   .d##.
   d###b
   ..#.q#)"},
-{"bathtub", "LLMQPSSLLMQ", R"(
-  #.....
-  ######
-  q####p
-  .#..#.)"},
+{"crane", "LLLMMMPPPSS", R"(
+  d######
+  ..#...#
+  ..#...q
+  ..#....
+  .d#b...)"},
 {"shark", "LLMQPSSLLMQ", R"(
   ....d...
   b..d#...
