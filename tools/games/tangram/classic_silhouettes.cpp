@@ -370,14 +370,15 @@ constexpr Drawing DRAWINGS[] = {
   ..#
   .d#
   .#.)"},
-{"cap", "LMQPS", R"(
-  d#b.
-  ###p)"},
-{"balloon", "LMMQS", R"(
+{"witch hat", "LMQQP", R"(
+  ..b.
+  .d#.
+  ####)"},
+{"balloon", "LMPPS", R"(
   d#b
   q#p
-  .#.
-  .p.)"},
+  .qb
+  ..q)"},
 {"tent", "LMQPS", R"(
   ..b..
   .d#b.
@@ -408,11 +409,10 @@ constexpr Drawing DRAWINGS[] = {
   .#.
   d#b
   q#p)"},
-{"sock", "LLLMPP", R"(
-  ##.
-  ##.
-  ##b
-  ##p)"},
+{"pie", "MMQPPS", R"(
+  d#b
+  #p.
+  q#p)"},
 {"bucket", "LLLMPP", R"(
   ####
   q##p
@@ -475,10 +475,6 @@ constexpr Drawing DRAWINGS[] = {
   ..#..
   .###.
   #####)"},
-{"letter T", "LLQQPSS", R"(
-  ####
-  .##.
-  .##.)"},
 {"letter G", "MMQQQPP", R"(
   d#b
   #..
@@ -549,10 +545,11 @@ constexpr Drawing DRAWINGS[] = {
   q#p
   .#.
   ###)"},
-{"tooth", "LLMQPSS", R"(
-  d##b
-  ####
-  q..p)"},
+{"bomb", "LMQPPPP", R"(
+  ...d
+  d#dp
+  ###.
+  q#p.)"},
 {"digit 9", "LLMQPSS", R"(
   d#b
   ###
@@ -657,6 +654,11 @@ constexpr Drawing DRAWINGS[] = {
   .#...
   .##..
   q###p)"},
+{"whale tail", "LLLQPSS", R"(
+  b..d
+  #bd#
+  q##p
+  .##.)"},
 // The third's, of eight to ten.
 {"chess queen", "LLLMQPSS", R"(
   b#d
