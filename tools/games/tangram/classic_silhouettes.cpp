@@ -333,10 +333,9 @@ constexpr Drawing DRAWINGS[] = {
   .db.
   q##p
   .qp.)"},
-{"tulip", "LLQQ", R"(
-  b..d
-  #bd#
-  .##.)"},
+{"mushroom", "MQSS", R"(
+  d#b
+  .#.)"},
 {"acorn", "LLMMM", R"(
   d##b
   q##p
