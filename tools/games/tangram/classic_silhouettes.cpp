@@ -333,9 +333,10 @@ constexpr Drawing DRAWINGS[] = {
   .db.
   q##p
   .qp.)"},
-{"mushroom", "MQSS", R"(
-  d#b
-  .#.)"},
+{"tulip", "LLQQ", R"(
+  b..d
+  #bd#
+  .##.)"},
 {"acorn", "LLMMM", R"(
   d##b
   q##p
@@ -465,11 +466,11 @@ constexpr Drawing DRAWINGS[] = {
   .##
   .##)"},
 // The second's, of seven.
-{"pine", "LLMQQSS", R"(
-  .db.
-  .##.
-  d##b
-  .##.)"},
+{"letter T", "MQQQPSS", R"(
+  ###
+  .#.
+  .#.
+  .#.)"},
 {"cake", "LLLQQSS", R"(
   ..#..
   .###.
@@ -653,10 +654,10 @@ constexpr Drawing DRAWINGS[] = {
   .#...
   .##..
   q###p)"},
-{"whale tail", "LLLQPSS", R"(
-  b..d
-  #bd#
-  q##p
+{"pine", "LLMPPSS", R"(
+  .db.
+  .##.
+  d##b
   .##.)"},
 // The third's, of eight to ten.
 {"chess queen", "LLLMQPSS", R"(
