@@ -615,10 +615,11 @@ constexpr Drawing DRAWINGS[] = {
   ..#b.
   d###b
   .q##.)"},
-{"camel", "LLQQPSS", R"(
-  .db..
-  d##b#
-  #..##)"},
+{"camel", "LLLQQPS", R"(
+  ...#b
+  .d##.
+  d###.
+  #..#.)"},
 {"leaf", "LLMQPSS", R"(
   ..d#
   .d##
