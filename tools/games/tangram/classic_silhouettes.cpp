@@ -451,10 +451,10 @@ constexpr Drawing DRAWINGS[] = {
   ..bd..
   .d##b.
   d####b)"},
-{"suitcase", "LLLLQQ", R"(
-  .##.
-  ####
-  ####)"},
+{"speech bubble", "LMMQQS", R"(
+  ###
+  ###
+  .p.)"},
 {"feather", "LMMQSS", R"(
   ..d#
   .d#p
@@ -574,11 +574,12 @@ constexpr Drawing DRAWINGS[] = {
   #b..d#
   q#bd#p
   ..qp..)"},
-{"axe", "LLMQPSS", R"(
-  d##.
-  ###.
-  q#..
-  .#..)"},
+{"rocket", "LLMMMQQ", R"(
+  .db.
+  .##.
+  .##.
+  d##b
+  q..p)"},
 {"high heel", "LMMQPSS", R"(
   #....
   ##b..
@@ -790,10 +791,10 @@ constexpr Drawing DRAWINGS[] = {
   ..#..
   d##..
   q#p..)"},
-{"television", "LLMQPSSQQ", R"(
-  qbdp
-  ####
-  ####)"},
+{"saw", "LLLMMQPS", R"(
+  #.....
+  ######
+  #qpqpq)"},
 {"chess king", "LLMQQQPSS", R"(
   .#.
   ###
