@@ -656,6 +656,8 @@ constexpr Drawing DRAWINGS[] = {
   .#...
   .##..
   q###p)"},
+// Some fillings of the pine rate 3, as the stage before takes them: last in the list, the pine
+// finds that stage full.
 {"pine", "LLMPPSS", R"(
   .db.
   .##.
