@@ -193,5 +193,7 @@ inline constexpr Key SHIKAKU_6{""};
 // Saves. {0} is how many values were kept.
 inline constexpr Key SAVE_SET_ASIDE{
     "Your save could not be read in full. Entries kept: {0}. The damaged file is beside it."};
+inline constexpr Key SAVE_FAILING{
+    "Your progress can't be saved now. The game keeps trying; closing it may lose what you play."};
 
 }  // namespace cabinet::GameText

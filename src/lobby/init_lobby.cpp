@@ -1,11 +1,13 @@
 #include "lobby/init_lobby.h"
 
 #include "core/message.h"
+#include "core/time_manager.h"
 #include "i18n/game_text.h"
 #include "lobby/brain/brain_model.h"
 #include "lobby/mission/mission_manager.h"
 #include "lobby/save_migrations.h"
 #include "platform/base/format.h"
+#include "platform/base/singleton.h"
 #include "platform/host/prefs.h"
 #include "progress/char_model.h"
 #include "progress/game.h"
@@ -29,13 +31,27 @@ void RebuildLevel(const LobbyModel& lobby, CharModel& player) {
   player.SetExp(exp);
 }
 
-/// Once, after a damaged save was set aside.
-void TellOfSetAsideSave() {
+/// Whether the player was told in this launch that nothing can be saved.
+struct SaveFailureTold {
+  bool isTold = false;
+};
+
+/// Once a launch, when nothing can be saved.
+void TellOfFailingSave() {
+  if (!host::Prefs::inst().IsFailing() || std::exchange(Instance<SaveFailureTold>().isTold, true)) {
+    return;
+  }
+  Game::ShowConfirmWindow(GameText::SAVE_FAILING());
+}
+
+/// Once, after a damaged save was set aside; then whether saving fails.
+void TellOfSave() {
   host::Prefs& prefs = host::Prefs::inst();
-  if (!prefs.HasKey(host::Prefs::SET_ASIDE_KEY)) return;
+  if (!prefs.HasKey(host::Prefs::SET_ASIDE_KEY)) return TellOfFailingSave();
   const int kept = prefs.GetCount(host::Prefs::SET_ASIDE_KEY);
   prefs.DeleteKey(host::Prefs::SET_ASIDE_KEY);
-  Game::ShowConfirmWindow(Format(GameText::SAVE_SET_ASIDE(), kept));
+  Game::ShowConfirmWindow(Format(GameText::SAVE_SET_ASIDE(), kept),
+                          Action(UNOWNED, TellOfFailingSave));
 }
 
 }  // namespace
@@ -61,9 +77,10 @@ void InitLobby::OnStart() {
   CharModel::inst().AddListener(CharEvent::LEVEL_UPDATE, {this, LobbyUtils::CheckLevelGameUnlock});
   // Behind the splash it would go unseen.
   if (WindowManager::IsOpened(WindowId::PRELOAD)) {
-    Message::AddListener(MsgType::PRELOAD_FINISH, {this, TellOfSetAsideSave});
+    Message::AddListener(MsgType::PRELOAD_FINISH, {this, TellOfSave});
   } else {
-    TellOfSetAsideSave();
+    // After this frame's commit, which may be the first to find that nothing can be saved.
+    TimeManager::CallLater({this, TellOfSave});
   }
 }
 

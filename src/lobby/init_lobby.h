@@ -6,7 +6,8 @@ namespace cabinet {
 
 /// The lobby scene's start-up: prepares the player's progress, opens the lobby, and for as long as
 /// the scene lasts opens the games that the player's level reaches. When a damaged save was set
-/// aside, it says so once, as soon as the splash is gone.
+/// aside, it says so once, as soon as the splash is gone, and in the first lobby of a launch in
+/// which nothing can be saved, it says that.
 class InitLobby : public engine::Component {
  public:
   /// Loads the catalogue and the missions, mends the save, and works out all that follows from the

@@ -85,6 +85,8 @@ void Prefs::SetAside(std::string_view key) {
   Set(sideKey, *value);
 }
 
+bool Prefs::IsFailing() const { return _isFailing || (_file && !_file->IsOpen()); }
+
 bool Prefs::Commit() {
   try {
     if (_file && !_changed.empty()) _file->Store(_changed, _values);

@@ -57,6 +57,9 @@ class Prefs : public Singleton<Prefs> {
   /// Stores the changes since the last commit, all or none; the frame loop calls it. After a
   /// failure, which is logged once, they are kept for the next commit.
   bool Commit();
+  /// Whether changes can't be saved now: the file could not be opened for writing, or the last
+  /// commit failed. They are kept, and tried again at each commit.
+  bool IsFailing() const;
 
  private:
   template <class T>

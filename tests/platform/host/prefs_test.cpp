@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include "platform/base/data_error.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
+#include "platform/host/prefs_file.h"
 #include "support/log_capture.h"
 #include "support/store_damage.h"
 #include "support/temp_folder.h"
@@ -92,7 +95,7 @@ TEST_F(PrefsTest, ADamagedFileGivesBackWhatCanStillBeRead) {
     int keptAtLeast, keptAtMost;
   } cases[] = {{"its key index", test::WithoutIndex(sound), COUNT, COUNT},
                {"a page of the table", leafLost, 1, COUNT - 1},
-               {"its first page", headerLost, 0, 0}};
+               {"its first page", headerLost, COUNT, COUNT}};
   for (const auto& [damage, bytes, keptAtLeast, keptAtMost] : cases) {
     SCOPED_TRACE(damage);
     const test::TempFolder damaged;
@@ -137,6 +140,57 @@ TEST_F(PrefsTest, AKillWhileSettingAsideLosesNothing) {
   ASSERT_TRUE(WriteFile(store, "rubbish"));
   EXPECT_EQ(Open()->GetInt(Prefs::SET_ASIDE_KEY, -1), 0);
   EXPECT_FALSE(fs::exists(salvaged));
+}
+
+TEST_F(PrefsTest, AKillAtAnyStepOfSettingAsideIsFinishedByTheNextStart) {
+  const test::TempFolder live;
+  Prefs prefs;
+  prefs.Open(live.Path());
+  for (const char* key : {"first", "second", "third"}) {
+    prefs.SetInt(key, 1);
+    ASSERT_TRUE(prefs.Commit());
+  }
+  const std::string store = ReadFile(live.Path() / "prefs.db").value();
+  const std::string log =
+      test::WithSecondCommitSpoiled(ReadFile(live.Path() / "prefs.db-wal").value());
+  const std::set<std::string> kept{"first", "second", "third", Prefs::SET_ASIDE_KEY};
+
+  static int killedAt = 0;
+  for (killedAt = 0; killedAt <= 8; ++killedAt) {
+    SCOPED_TRACE(Format("killed before step {}", killedAt));
+    const test::TempFolder copy;
+    ASSERT_TRUE(WriteFile(copy.Path() / "prefs.db", store));
+    ASSERT_TRUE(WriteFile(copy.Path() / "prefs.db-wal", log));
+    const pid_t child = fork();
+    if (child == 0) {
+      Log::SetEcho(Log::Echo::NOTHING);
+      PrefsFile::beforeSettingAsideStep = [](int step) {
+        if (step == killedAt) raise(SIGKILL);
+      };
+      Prefs killed;
+      killed.Open(copy.Path());
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    Prefs next;
+    next.Open(copy.Path());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : next.Values()) keys.insert(key);
+    EXPECT_EQ(keys, kept);
+    std::set<std::string> files;
+    // The open store's own log and index come and go.
+    for (const auto& entry : fs::directory_iterator(copy.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "prefs.db-wal" && name != "prefs.db-shm") files.insert(name);
+    }
+    EXPECT_EQ(files,
+              (std::set<std::string>{"prefs.db", "prefs.db.damaged-1", "prefs.db.damaged-1-wal"}));
+    EXPECT_EQ(ReadFile(copy.Path() / "prefs.db.damaged-1"), store);
+    EXPECT_EQ(ReadFile(copy.Path() / "prefs.db.damaged-1-wal"), log);
+  }
 }
 
 TEST_F(PrefsTest, AnEmptyFileIsANewStoreUnlessALogBesideItHoldsWrites) {
@@ -191,7 +245,7 @@ TEST_F(PrefsTest, ADamagedLogIsSetAsideButATornLastCommitIsNot) {
     const char* log;
     std::string bytes;
     std::set<std::string> kept;
-  } cases[] = {{"damaged", damaged, {"first", Prefs::SET_ASIDE_KEY}},
+  } cases[] = {{"damaged", damaged, {"first", "second", "third", Prefs::SET_ASIDE_KEY}},
                {"torn", torn, {"first", "second"}}};
   for (const auto& [log, bytes, kept] : cases) {
     SCOPED_TRACE(log);
