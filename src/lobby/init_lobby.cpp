@@ -36,22 +36,19 @@ struct SaveFailureTold {
   bool isTold = false;
 };
 
-/// Once a launch, when nothing can be saved.
-void TellOfFailingSave() {
-  if (!host::Prefs::inst().IsFailing() || std::exchange(Instance<SaveFailureTold>().isTold, true)) {
-    return;
-  }
-  Game::ShowConfirmWindow(GameText::SAVE_FAILING());
-}
-
-/// Once, after a damaged save was set aside; then whether saving fails.
+/// Once after a damaged save was set aside, and once a launch when nothing can be saved, in one
+/// window when both are due.
 void TellOfSave() {
   host::Prefs& prefs = host::Prefs::inst();
-  if (!prefs.HasKey(host::Prefs::SET_ASIDE_KEY)) return TellOfFailingSave();
-  const int kept = prefs.GetCount(host::Prefs::SET_ASIDE_KEY);
-  prefs.DeleteKey(host::Prefs::SET_ASIDE_KEY);
-  Game::ShowConfirmWindow(Format(GameText::SAVE_SET_ASIDE(), kept),
-                          Action(UNOWNED, TellOfFailingSave));
+  std::string notice;
+  if (prefs.HasKey(host::Prefs::SET_ASIDE_KEY)) {
+    notice = Format(GameText::SAVE_SET_ASIDE(), prefs.GetCount(host::Prefs::SET_ASIDE_KEY));
+    prefs.DeleteKey(host::Prefs::SET_ASIDE_KEY);
+  }
+  if (prefs.IsFailing() && !std::exchange(Instance<SaveFailureTold>().isTold, true)) {
+    notice += (notice.empty() ? "" : "[br]") + GameText::SAVE_FAILING();
+  }
+  if (!notice.empty()) Game::ShowConfirmWindow(std::move(notice));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 
 #include <csignal>
@@ -9,10 +10,13 @@
 #include "endurance/endurance.h"
 #include "endurance/mutation.h"
 #include "endurance/random_player.h"
+#include "i18n/game_text.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/strings.h"
 #include "platform/host/prefs_file.h"
+#include "platform/host/prefs_salvage.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
 #include "progress/prefs_def.h"
@@ -29,12 +33,12 @@ namespace fs = std::filesystem;
 using host::PrefTable;
 using host::PrefValue;
 
-/// While it lives, no file can be written to.
+/// While it lives, no file can grow beyond `room` bytes, as on a disk that is all but full.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 0) {
     getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit none{0, _usual.rlim_max};
+    const rlimit none{room, _usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
   }
   ~FullDisk() {
@@ -379,6 +383,239 @@ TEST_F(BadSaves, TenThousandRecordsThatTheCatalogueLacksGoAtTheFirstStart) {
   player.driver.SkipSplash();
   EXPECT_EQ(StageModel::inst().CountRecords(GameName::FLOW), 2);
   EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 2);
+}
+
+/// The keys and values of a store as a player's launch would find them.
+PrefTable Stored(const fs::path& folder) { return host::PrefsFile(folder).Load(); }
+
+/// Expects the notices, in one window, that the save was set aside with `kept` values and, when
+/// `isFailing`, that nothing can be saved.
+void ExpectNotices(RandomPlayer& player, std::optional<int> kept, bool isFailing) {
+  player.driver.SkipSplash();
+  std::string notice = kept ? Format(GameText::SAVE_SET_ASIDE(), *kept) : "";
+  if (isFailing) notice += (notice.empty() ? "" : "[br]") + GameText::SAVE_FAILING();
+  ASSERT_EQ(WindowManager::IsOpened(WindowId::CONFIRM), !notice.empty());
+  if (notice.empty()) return;
+  EXPECT_EQ(player.driver.Get("txtContent").Text(), notice);
+  player.driver.Tap("btnConfirm");
+  player.driver.Wait(0.5f);
+  EXPECT_FALSE(WindowManager::IsOpened(WindowId::CONFIRM));
+}
+
+TEST_F(BadSaves, ADamagedSaveEndsItsStartAndGivesBackEveryRowThatIsWhole) {
+  const std::string store = *ReadFile(quit.Path() / "prefs.db");
+  const PrefTable sound = Stored(quit.Path());
+  const std::size_t pageSize = test::PageSize(store);
+  const auto leaves = test::PagesOf(store, test::TABLE_LEAVES);
+  const auto inner = test::PagesOf(store, "\x05");
+  ASSERT_FALSE(inner.empty());
+
+  struct Case {
+    std::string damage, bytes;
+  };
+  std::vector<Case> cases;
+  const auto add = [&](std::string damage, const std::function<void(std::string&)>& spoil) {
+    std::string bytes = store;
+    spoil(bytes);
+    cases.push_back({std::move(damage), std::move(bytes)});
+  };
+  add("the first page zeroed",
+      [&](std::string& bytes) { std::fill_n(bytes.begin(), pageSize, 0); });
+  add("the root page zeroed",
+      [&](std::string& bytes) { std::fill_n(bytes.begin() + inner[0], pageSize, 0); });
+  for (const std::size_t leaf : leaves) {
+    add(Format("the cell count of the leaf at {}", leaf),
+        [&](std::string& bytes) { bytes[leaf + 3] = bytes[leaf + 4] = '\xFF'; });
+    // The largest number of its length, so that it stands out of order.
+    add(Format("the first row number of the leaf at {}", leaf), [&](std::string& bytes) {
+      std::size_t at = leaf + test::BigEndian(bytes, leaf + 8, 2) + 1;
+      for (; bytes[at] & 0x80; ++at) bytes[at] = '\xFF';
+      bytes[at] = '\x7F';
+    });
+  }
+  // The header still counts the pages that the cut took.
+  for (std::size_t cut = pageSize; cut < store.size(); cut += ShortOrLong(4, 1) * pageSize) {
+    add(Format("cut after {} pages", cut / pageSize),
+        [&](std::string& bytes) { bytes.resize(cut); });
+  }
+
+  for (const auto& [damage, bytes] : cases) {
+    BeginCase(damage);
+    const test::TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder.Path() / "prefs.db", bytes));
+    const PrefTable salvaged = host::SalvagePrefs(bytes, "").values;
+    const bool isCut = bytes.size() < store.size();
+    if (!isCut) {
+      EXPECT_EQ(salvaged, sound);
+    }
+    for (const auto& [key, value] : salvaged) EXPECT_EQ(value, sound.at(key)) << key;
+
+    const test::LogCapture log;
+    {
+      RandomPlayer player({{.dataFolder = folder.Path()}});
+      ExpectNotices(player, salvaged.size(), false);
+      PlayOn(player);
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.db.damaged-1"), bytes);
+    EXPECT_TRUE(log.Mentions(Format("kept {} of its values", salvaged.size())));
+    RandomPlayer again({{.dataFolder = folder.Path()}});
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    if (!isCut) {
+      EXPECT_EQ(CharModel::inst().gold(), GOLD);
+    }
+    EXPECT_FALSE(log.Mentions("can't save"));
+  }
+}
+
+TEST_F(BadSaves, ADamagedLogFrameCostsOnlyItsOwnPage) {
+  const std::string sound = *ReadFile(killed.Path() / "prefs.db-wal");
+  const PrefTable values = Stored(killed.Path());
+  const auto frames = test::FramesOf(sound);
+  ASSERT_GE(frames.size(), 2u);
+  // Which frame holds the newest copy of each page, up to the last commit.
+  std::map<std::uint32_t, std::size_t> newest;
+  std::size_t committed = 0;
+  for (std::size_t n = 0; n < frames.size(); ++n) {
+    if (frames[n].endsCommit) committed = n + 1;
+  }
+  for (std::size_t n = 0; n < committed; ++n) newest[test::BigEndian(sound, frames[n].at)] = n;
+
+  struct Case {
+    std::string damage, log;
+    bool isWhole;
+  };
+  std::vector<Case> cases;
+  std::string header = sound;
+  test::Garble(header, 0, 16);
+  cases.push_back({"the log's header", header, true});
+  const int step = std::max<int>(1, static_cast<int>(committed) / ShortOrLong(4, 1000));
+  for (std::size_t n = 0; n < committed; n += step) {
+    std::string log = sound;
+    test::Garble(log, frames[n].at + 24 + 200, 8);
+    const bool isNewest = newest[test::BigEndian(sound, frames[n].at)] == n;
+    cases.push_back({Format("frame {} of {}", n, committed), log, !isNewest});
+  }
+
+  for (const auto& [damage, log, isWhole] : cases) {
+    BeginCase(damage);
+    const test::TempFolder folder;
+    fs::copy(killed.Path(), folder.Path());
+    ASSERT_TRUE(WriteFile(folder.Path() / "prefs.db-wal", log));
+    const test::LogCapture startLog;
+    RandomPlayer player({{.dataFolder = folder.Path()}});
+    player.driver.SkipSplash();
+    EXPECT_TRUE(startLog.Mentions("its log is damaged"));
+    EXPECT_FALSE(startLog.Mentions("lost 0"));
+    EXPECT_EQ(ReadFile(folder.Path() / "prefs.db.damaged-1-wal"), log);
+    if (isWhole) {
+      // The launch itself changes some values, as the day's counters.
+      for (const auto& [key, value] : values) EXPECT_TRUE(host::Prefs::inst().HasKey(key)) << key;
+      EXPECT_EQ(CharModel::inst().gold(), GOLD);
+    }
+  }
+}
+
+TEST_F(BadSaves, WhenNothingCanBeSavedThePlayerIsToldOnceAndItIsSavedOnceItCanBe) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil, mend;
+    int gold;
+  };
+  const auto store = [](const fs::path& folder) { return folder / "prefs.db"; };
+  const auto removeStore = [&](const fs::path& folder) { fs::remove_all(store(folder)); };
+  std::optional<FullDisk> fullDisk;
+  std::optional<ReadOnly> readOnly;
+  const Case cases[] = {
+      {"a folder in its place",
+       [&](const fs::path& folder) { fs::create_directories(store(folder) / "inside"); },
+       removeStore, 0},
+      {"a pipe in its place",
+       [&](const fs::path& folder) { ASSERT_EQ(mkfifo(store(folder).c_str(), 0600), 0); },
+       removeStore, 0},
+      {"a device in its place",
+       [&](const fs::path& folder) { fs::create_symlink("/dev/zero", store(folder)); }, removeStore,
+       0},
+      {"a full disk", [&](const fs::path&) { fullDisk.emplace(); },
+       [&](const fs::path&) { fullDisk.reset(); }, GOLD},
+      {"a read-only folder", [&](const fs::path& folder) { readOnly.emplace(folder); },
+       [&](const fs::path&) { readOnly.reset(); }, GOLD},
+  };
+  for (const auto& [what, spoil, mend, gold] : cases) {
+    BeginCase(what);
+    const test::TempFolder folder;
+    if (gold != 0) fs::copy(quit.Path(), folder.Path());
+    spoil(folder.Path());
+    {
+      const test::LogCapture log;
+      RandomPlayer player({{.dataFolder = folder.Path()}});
+      EXPECT_EQ(CharModel::inst().gold(), gold);
+      ExpectNotices(player, std::nullopt, true);
+      PlayOn(player);
+      EXPECT_FALSE(WindowManager::IsOpened(WindowId::CONFIRM));
+      EXPECT_LE(log.problems.size(), 2u) << testing::PrintToString(log.problems);
+      mend(folder.Path());
+      PlayOn(player, GameName::COLOR_FILL);
+      EXPECT_FALSE(host::Prefs::inst().IsFailing());
+    }
+    RandomPlayer later({{.dataFolder = folder.Path()}});
+    EXPECT_GE(CharModel::inst().gold(), gold);
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::COLOR_FILL, GameMode::EASY), 1);
+    ExpectNotices(later, std::nullopt, false);
+  }
+}
+
+TEST_F(BadSaves, AFullDiskAtTheVeryFirstStartStopsNoLaterSave) {
+  const test::TempFolder parent;
+  std::vector<rlim_t> rooms{0, 100, 4096, 4097, 8193};
+  for (int extra = 0; extra < ShortOrLong(0, 30); ++extra) rooms.push_back(random.Range(0, 40000));
+  for (std::size_t n = 0; n <= rooms.size(); ++n) {
+    // Last, the folder itself can't be made.
+    const bool isFolderRefused = n == rooms.size();
+    BeginCase(isFolderRefused ? std::string("no folder") : Format("room for {} bytes", rooms[n]));
+    const fs::path folder = parent.Path() / Format("data{}", n);
+    {
+      std::optional<FullDisk> fullDisk;
+      std::optional<ReadOnly> readOnly;
+      if (isFolderRefused) {
+        readOnly.emplace(parent.Path());
+      } else {
+        fullDisk.emplace(rooms[n]);
+      }
+      RandomPlayer player({{.dataFolder = folder}});
+      PlayOn(player);
+      fullDisk.reset();
+      readOnly.reset();
+      PlayOn(player, GameName::COLOR_FILL);
+      EXPECT_FALSE(host::Prefs::inst().IsFailing());
+    }
+    RandomPlayer later({{.dataFolder = folder}});
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::COLOR_FILL, GameMode::EASY), 1);
+  }
+}
+
+TEST_F(BadSaves, ADamagedSaveOnADiskThatCannotBeWrittenIsPlayedFrom) {
+  const std::string damaged = test::WithoutIndex(*ReadFile(quit.Path() / "prefs.db"));
+  ASSERT_TRUE(WriteFile(quit.Path() / "prefs.db", damaged));
+  const int kept = static_cast<int>(host::SalvagePrefs(damaged, "").values.size());
+  {
+    std::optional<ReadOnly> readOnly(std::in_place, quit.Path());
+    BeginCase("damaged, and read-only");
+    RandomPlayer player({{.dataFolder = quit.Path()}});
+    EXPECT_EQ(CharModel::inst().gold(), GOLD);
+    EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+    ExpectNotices(player, kept, true);
+    EXPECT_FALSE(fs::exists(quit.Path() / "prefs.db.damaged-1"));
+    readOnly.reset();
+    PlayOn(player, GameName::COLOR_FILL);
+    EXPECT_FALSE(host::Prefs::inst().IsFailing());
+  }
+  EXPECT_EQ(ReadFile(quit.Path() / "prefs.db.damaged-1"), damaged);
+  RandomPlayer later({{.dataFolder = quit.Path()}});
+  EXPECT_EQ(CharModel::inst().gold(), GOLD);
+  EXPECT_GE(LobbyModel::inst().GetPassStageNum(GameName::COLOR_FILL, GameMode::EASY), 1);
+  ExpectNotices(later, std::nullopt, false);
 }
 
 }  // namespace

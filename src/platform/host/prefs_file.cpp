@@ -226,56 +226,64 @@ PrefTable PrefsFile::Load() {
     values = LoadOrBeginAnew();
   } catch (const std::runtime_error& error) {
     Log::Error("@Prefs can't save in {}: {}", _path.string(), error.what());
-    if (_salvaged) {
-      values = std::move(*std::exchange(_salvaged, std::nullopt));
-    } else {
-      try {
-        values = ReadWithoutWriting();
-      } catch (const std::runtime_error& readError) {
-        Log::Error("@Prefs can't read it either: {}", readError.what());
-        return {};
-      }
+    try {
+      values =
+          _salvaged ? std::move(*std::exchange(_salvaged, std::nullopt)) : ReadWithoutWriting();
+    } catch (const DamagedFile& readError) {
+      Close();
+      values = Salvaged(readError.what());
+    } catch (const std::runtime_error& readError) {
+      Log::Error("@Prefs can't read it either: {}", readError.what());
+      return {};
     }
   }
   _mayWrite = true;
   return values;
 }
 
-PrefTable PrefsFile::LoadOrBeginAnew() {
-  FinishSettingAside();
+void PrefsFile::CheckBesideSqlite() const {
   if (std::error_code error; fs::exists(_path, error) && !fs::is_regular_file(_path, error)) {
     throw std::runtime_error("it is no file");
   }
+  if (const auto log = ReadFile(_path.string() + "-wal"); log && HidesCommits(*log)) {
+    throw DamagedFile("its log is damaged");
+  }
+  if (fs::exists(_path) && fs::file_size(_path) == 1) throw DamagedFile("it is cut short");
+  // An empty file is all that a first start which ended early leaves, whether killed or refused
+  // by a full disk. SQLite takes it for a new store, but would delete a log beside it.
+  if (fs::exists(_path) && fs::is_empty(_path) && fs::exists(_path.string() + "-wal") &&
+      !fs::is_empty(_path.string() + "-wal")) {
+    throw DamagedFile("it is empty, but its log is not");
+  }
+}
+
+PrefTable PrefsFile::LoadOrBeginAnew() {
+  FinishSettingAside();
   try {
-    if (const auto log = ReadFile(_path.string() + "-wal"); log && HidesCommits(*log)) {
-      throw DamagedFile("its log is damaged");
-    }
-    if (fs::exists(_path) && fs::file_size(_path) == 1) throw DamagedFile("it is cut short");
-    // An empty file is all that a first start which ended early leaves, whether killed or
-    // refused by a full disk. SQLite takes it for a new store, but would delete a log beside it.
-    if (fs::exists(_path) && fs::is_empty(_path) && fs::exists(_path.string() + "-wal") &&
-        !fs::is_empty(_path.string() + "-wal")) {
-      throw DamagedFile("it is empty, but its log is not");
-    }
+    CheckBesideSqlite();
     return OpenAndRead();
   } catch (const DamagedFile& error) {
-    if (!std::exchange(_isDamageLogged, true)) {
-      Log::Error("@Prefs can't read {}: {}", _path.string(), error.what());
-    }
     // Closing would otherwise fold the log into the damaged file and delete it.
     Close();
-    PrefsSalvage salvage = Salvage(_path);
-    const int kept = static_cast<int>(salvage.values.size());
-    salvage.values.insert_or_assign(std::string(Prefs::SET_ASIDE_KEY), kept);
-    _salvaged = salvage.values;
-    SetAsideAndBeginAnew(salvage.values);
+    _salvaged = Salvaged(error.what());
+    SetAsideAndBeginAnew(*_salvaged);
     _salvaged.reset();
+    return OpenAndRead();
+  }
+}
+
+PrefTable PrefsFile::Salvaged(std::string_view why) {
+  PrefsSalvage salvage = Salvage(_path);
+  const int kept = static_cast<int>(salvage.values.size());
+  if (!std::exchange(_isDamageLogged, true)) {
+    Log::Error("@Prefs can't read {}: {}", _path.string(), why);
     Log::Warning("@Prefs kept {} of its values, and lost {}", kept,
                  !salvage.isLostCountShort ? fmt::format("{}", salvage.lost)
                  : salvage.lost > 0        ? fmt::format("at least {}", salvage.lost)
                                            : std::string("an unknown number"));
-    return OpenAndRead();
   }
+  salvage.values.insert_or_assign(std::string(Prefs::SET_ASIDE_KEY), kept);
+  return std::move(salvage.values);
 }
 
 void PrefsFile::SetAsideAndBeginAnew(const PrefTable& values) {
@@ -375,6 +383,7 @@ PrefTable PrefsFile::ReadWithoutWriting() {
   if (std::error_code error; !fs::is_regular_file(_path, error) || fs::is_empty(_path, error)) {
     return {};
   }
+  CheckBesideSqlite();
   // Even a reader usually makes a log and an index of it. In these two ways it needs neither.
   Connect(fs::exists(_path.string() + "-wal") ? "mode=ro&vfs=unix-none" : "mode=ro&immutable=1");
   Statement(_database.get(), "PRAGMA locking_mode = EXCLUSIVE").Step();

@@ -34,7 +34,11 @@ class PrefsFile {
 
  private:
   void Lock();
+  /// Throws for damage that SQLite would pass over, and for something else in the file's place.
+  void CheckBesideSqlite() const;
   PrefTable LoadOrBeginAnew();
+  /// What can be read of the damaged file, with `Prefs::SET_ASIDE_KEY`.
+  PrefTable Salvaged(std::string_view why);
   PrefTable OpenAndRead();
   PrefTable ReadWithoutWriting();
   void Connect(const std::string& options);

@@ -106,7 +106,7 @@ TEST_F(PrefsSalvage, DamageAroundTheRowsLosesNone) {
       {"a row number",
        [&](std::string& bytes) {
          // The payload's size takes one byte; the row number follows it.
-         std::size_t end = firstCell + 1;
+         std::size_t end = leaf + firstCell + 1;
          while (bytes[end] & 0x80) ++end;
          bytes[end] = static_cast<char>(bytes[end] ^ 0x55);
        }},
