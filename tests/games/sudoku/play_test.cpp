@@ -226,6 +226,21 @@ TEST_F(SudokuPlay, AHintFirstClearsMistakesAndThenExplainsAStep) {
   EXPECT_EQ(TipsPaid(), 2);
 }
 
+TEST_F(SudokuPlay, TheMistakesQuestionClosedCostsNothingAndChangesNothing) {
+  Join(EASY, 3);
+  const int cell = blanks[0];
+  const int wrong = Clashing(cell);
+  Put(cell, wrong);
+  driver->Tap("comAdTips");
+  driver->Wait(0.4f);
+  driver->Tap("btnClose");
+  driver->Wait(2.1f);
+  EXPECT_FALSE(IsOpen(CONFIRM));
+  EXPECT_EQ(Node(cell).num, wrong);
+  EXPECT_EQ(TipsPaid(), 0);
+  EXPECT_TRUE(Window().ContentPane()->IsTouchable());
+}
+
 TEST_F(SudokuPlay, AStuckSolverOffersMarksAndThenADigitEvenInMarkMode) {
   int bare = 0;
   const Sudoku stuck = StuckBoard(bare);
