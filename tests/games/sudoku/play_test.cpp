@@ -150,6 +150,25 @@ TEST_F(SudokuPlay, AGameIsSavedFromFifteenSecondsOnAndResumedOnRequest) {
   EXPECT_TRUE(Window().board().IsEqual(level.board));
 }
 
+TEST_F(SudokuPlay, ARestartIsCountedFromTheSaveAfterTheFreshBoard) {
+  const auto savedRestarts = [&] {
+    return SudokuModel::inst().GetSudokuPlayRecord(LevelOf(NORMAL), 1, level.board)->resetCount;
+  };
+  Resume(NORMAL, 1, LevelAt(NORMAL, 1).board);
+  PutAnswer(blanks[0]);
+  for (int restarts : {0, 1}) {
+    const std::string now = Clock();
+    driver->WaitUntil([&] { return Clock() != now; }, "a tick");
+    driver->Tap("btnReplay");
+    driver->Wait(0.4f);
+    driver->Tap("btnConfirm");
+    EXPECT_TRUE(Window().board().IsEqual(level.board));
+    EXPECT_EQ(savedRestarts(), restarts);
+    driver->Wait(1.1f);
+    EXPECT_EQ(savedRestarts(), restarts + 1);
+  }
+}
+
 TEST_F(SudokuPlay, APauseCoversTheBoardAndStopsTheClock) {
   Join(NORMAL, 1);
   driver->Tap("lblTimer");
