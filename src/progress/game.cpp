@@ -3,6 +3,7 @@
 #include "ads/ad_trader.h"
 #include "core/message.h"
 #include "ui/dialogs/ask_window.h"
+#include "ui/dialogs/confirm_window.h"
 #include "ui/dialogs/score_flag.h"
 #include "ui/window_manager.h"
 
@@ -18,8 +19,15 @@ void ShowAskWindow(std::string ubbContent, Action onConfirm, Action onCancel) {
   WindowManager::Open(WindowId::ASK, Action(UNOWNED, listen), WindowValues{std::move(ubbContent)});
 }
 
-void ShowConfirmWindow(std::string ubbContent, Action confirmCallback) {
-  WindowManager::Open(WindowId::CONFIRM, std::move(ubbContent), std::move(confirmCallback));
+void ShowConfirmWindow(std::string ubbContent, Action confirmCallback, ConfirmClose closeButton) {
+  const auto setClose = [closeButton] {
+    if (auto* confirm = dynamic_cast<ConfirmWindow*>(WindowManager::GetWindow(WindowId::CONFIRM))) {
+      confirm->closeButton = closeButton;
+    }
+  };
+  WindowManager::Open(
+      WindowId::CONFIRM, Action(UNOWNED, setClose),
+      WindowValues{Payload(std::move(ubbContent)), Payload(std::move(confirmCallback))});
 }
 
 void CheckVideoEarnCoin() {

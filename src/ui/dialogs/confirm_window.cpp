@@ -13,11 +13,16 @@ void ConfirmWindow::OnInit() {
   WindowExtend::OnInit();
   auto* skin = Skin<UI::Common::UIConfirmWindow>();
   skin->txtContent->SetText(_ubbContent);
-  skin->btnConfirm->onClick.Add({this, &ConfirmWindow::OnCloseBtnClick});
+  skin->btnConfirm->onClick.Add({this, &ConfirmWindow::OnConfirmClick});
+}
+
+void ConfirmWindow::OnConfirmClick() {
+  _confirmCallback();
+  Close();
 }
 
 void ConfirmWindow::OnCloseBtnClick() {
-  _confirmCallback();
+  if (closeButton == ConfirmClose::CONFIRMS) return OnConfirmClick();
   Close();
 }
 

@@ -179,6 +179,30 @@ TEST_F(FillGames, AnotherLevelMayBeEnteredInTheMiddleOfADragOrAWin) {
   }
 }
 
+TEST_F(FillGames, TheGuideLevelOfFillTheGridNeedsTheBlackPathThatItsGuideFollows) {
+  const std::string red = ToText(LevelWith({2, 1}, {{ColorType::RED, {0, 1}}}));
+  const std::string black = ToText(LevelWith({2, 1}, {{ColorType::BLACK, {0, 1}}}));
+  levels::Shelf shelf(assets);
+  shelf.WriteMode(FILL_ONE_LINE, EASY, {{1, red}, {2, red}});
+  shelf.WriteMode(FILL_ONE_LINE, GameMode::NORMAL, {{1, black}});
+  shelf.WriteMode(COLOR_FILL, EASY, {{1, red}});
+  Start();
+  const std::tuple<GameSltInfo, bool> cases[] = {{{FILL_ONE_LINE, EASY, 1}, false},
+                                                 {{FILL_ONE_LINE, EASY, 2}, true},
+                                                 {{FILL_ONE_LINE, GameMode::NORMAL, 1}, true},
+                                                 {{COLOR_FILL, EASY, 1}, true}};
+  for (const auto& [stage, opens] : cases) {
+    WindowManager::CloseAllWindow();
+    LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
+    driver->Wait(1);
+    EXPECT_EQ(driver->FindOfType<FillWindow>() != nullptr, opens)
+        << fmt::format("{} {}", stage.name, stage.Key());
+  }
+  EXPECT_THAT(std::exchange(log.problems, {}),
+              testing::ElementsAre(
+                  HasSubstr("bad level 1_1: the guide follows a black path, and it has none")));
+}
+
 TEST_F(FillGames, ALevelIsPaintedSavedGatheredAndWon) {
   Start("ColorFillEditor");
   const auto type = [&](const char* input, const char* text) {

@@ -221,19 +221,31 @@ TEST_F(PipeGames, AFlowTipThatHasNothingToLayIsNotCharged) {
 }
 
 TEST_F(PipeGames, ALevelThatIsEmptyOrMalformedOpensNoWindow) {
+  using enum plumber::PipeType;
+  using enum plumber::PipeColor;
+  // The route runs through the empty cell between the source and the end.
+  const plumber::PlumberData routeOffThePipes{
+      ToText(plumber::PlumberLevelData{.mapLength = 2,
+                                       .pipeList = {{0, START, RED, 270}, {2, END, RED, 270}}}),
+      ToText(plumber::PlumberAnswerData{.pathList = {{{{0, 270}, {1, 0}, {2, 270}}}}})};
   const levels::Shelf shelf = OwnShelf();
-  shelf.WriteMode(PLUMBER, NORMAL, {{1, "{"}, {2, R"({"levelData":"","answerData":""})"}});
+  shelf.WriteMode(
+      PLUMBER, NORMAL,
+      {{1, "{"}, {2, R"({"levelData":"","answerData":""})"}, {3, ToText(routeOffThePipes)}});
   shelf.WriteMode(FLOW, NORMAL, {{1, R"({"width":5,"height":5})"}});
   Driver& app = Start({{.assets = shelf.Assets()}});
-  for (const GameSltInfo stage :
-       {GameSltInfo{PLUMBER, NORMAL, 1}, {PLUMBER, NORMAL, 2}, {FLOW, NORMAL, 1}}) {
+  for (const GameSltInfo stage : {GameSltInfo{PLUMBER, NORMAL, 1},
+                                  {PLUMBER, NORMAL, 2},
+                                  {PLUMBER, NORMAL, 3},
+                                  {FLOW, NORMAL, 1}}) {
     app.Join({stage.name, EASY, 5});
     WindowManager::CloseAllWindow();
     LobbyUtils::JoinGame(stage.num, stage.mode, stage.name);
     app.Wait(1);
     EXPECT_FALSE(app.FindOfType<GameWindow>()) << stage.Key();
   }
-  EXPECT_EQ(std::exchange(log.problems, {}).size(), 2);
+  EXPECT_TRUE(log.Mentions("bad level 2_3: a route passes through cell 1, which holds no pipe"));
+  EXPECT_EQ(std::exchange(log.problems, {}).size(), 3);
 }
 
 TEST_F(PipeGames, ALevelMadeInTheEditorIsGatheredAndWon) {

@@ -62,7 +62,9 @@ TEST(PlumberLevel, ReadsItsLayersAndRefusesWhatCannotBePlayed) {
                                                          {R"(\"3\")", "10"},
                                                          {R"(":7)", R"(":4)"},
                                                          {":180", ":45"},
-                                                         {R"(e\\\":5)", R"(e\\\":1)"}};
+                                                         {R"(e\\\":5)", R"(e\\\":1)"},
+                                                         {R"(n\\\":4)", R"(n\\\":0)"},
+                                                         {R"(n\\\":4)", R"(n\\\":9)"}};
   for (const auto& [from, to] : damages) {
     const test::LogCapture log;
     EXPECT_FALSE(ParsePlumberLevel(ReplaceAll(text, from, to))) << from << to;

@@ -150,6 +150,25 @@ TEST_F(SudokuPlay, AGameIsSavedFromFifteenSecondsOnAndResumedOnRequest) {
   EXPECT_TRUE(Window().board().IsEqual(level.board));
 }
 
+TEST_F(SudokuPlay, ARestartIsCountedFromTheSaveAfterTheFreshBoard) {
+  const auto savedRestarts = [&] {
+    return SudokuModel::inst().GetSudokuPlayRecord(LevelOf(NORMAL), 1, level.board)->resetCount;
+  };
+  Resume(NORMAL, 1, LevelAt(NORMAL, 1).board);
+  PutAnswer(blanks[0]);
+  for (int restarts : {0, 1}) {
+    const std::string now = Clock();
+    driver->WaitUntil([&] { return Clock() != now; }, "a tick");
+    driver->Tap("btnReplay");
+    driver->Wait(0.4f);
+    driver->Tap("btnConfirm");
+    EXPECT_TRUE(Window().board().IsEqual(level.board));
+    EXPECT_EQ(savedRestarts(), restarts);
+    driver->Wait(1.1f);
+    EXPECT_EQ(savedRestarts(), restarts + 1);
+  }
+}
+
 TEST_F(SudokuPlay, APauseCoversTheBoardAndStopsTheClock) {
   Join(NORMAL, 1);
   driver->Tap("lblTimer");
@@ -224,6 +243,21 @@ TEST_F(SudokuPlay, AHintFirstClearsMistakesAndThenExplainsAStep) {
   driver->Tap("btnExecute");
   EXPECT_FALSE(IsOpen(SUDOKU_TIP));
   EXPECT_EQ(TipsPaid(), 2);
+}
+
+TEST_F(SudokuPlay, TheMistakesQuestionClosedCostsNothingAndChangesNothing) {
+  Join(EASY, 3);
+  const int cell = blanks[0];
+  const int wrong = Clashing(cell);
+  Put(cell, wrong);
+  driver->Tap("comAdTips");
+  driver->Wait(0.4f);
+  driver->Tap("btnClose");
+  driver->Wait(2.1f);
+  EXPECT_FALSE(IsOpen(CONFIRM));
+  EXPECT_EQ(Node(cell).num, wrong);
+  EXPECT_EQ(TipsPaid(), 0);
+  EXPECT_TRUE(Window().ContentPane()->IsTouchable());
 }
 
 TEST_F(SudokuPlay, AStuckSolverOffersMarksAndThenADigitEvenInMarkMode) {

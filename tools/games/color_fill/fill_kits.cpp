@@ -148,7 +148,10 @@ class FillOneLineKit : public FillKit {
   void Generate(levels::Campaign& campaign) const override { MakeFillOneLineCampaign(campaign); }
 
   void Prove(const Level& level) const override {
-    const LevelData data = Read(level);
+    LevelData data = Read(level);
+    data.level = LevelOf(level.mode);
+    data.stage = level.num;
+    Require(!LacksGuidePath(level.name, data), "its guide has no black path to follow");
     FillOneLineModel model;
     model.SetLevelData(&data);
     FillOneLineTool tool(model);

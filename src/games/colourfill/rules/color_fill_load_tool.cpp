@@ -1,5 +1,7 @@
 #include "games/colourfill/rules/color_fill_load_tool.h"
 
+#include "games/colourfill/fill_one_line/rules/fill_one_line_play.h"
+#include "platform/base/log.h"
 #include "progress/game_level_data_tool.h"
 
 namespace cabinet::colorfill {
@@ -7,6 +9,7 @@ namespace cabinet::colorfill {
 void ColorFillLoadTool::LoadLevelData(GameMode mode, int level, Callback callBack,
                                       GameName gameName, bool /*useBetaData*/) {
   loadCompleteCallBack = std::move(callBack);
+  loadingGame = gameName;
   loadingClassID = LevelOf(mode);
   loadingLevelID = level;
   GameLevelDataTool::LoadLevelData(gameName, mode, level,
@@ -18,6 +21,11 @@ void ColorFillLoadTool::OnLoadLevelDataCompleted(const std::string& text) {
   if (!levelData) return;
   levelData->level = loadingClassID;
   levelData->stage = loadingLevelID;
+  if (LacksGuidePath(loadingGame, *levelData)) {
+    return Log::Error(
+        "@ColorFillLoadTool bad level {}_{}: the guide follows a black path, and it has none",
+        loadingClassID, loadingLevelID);
+  }
   loadCompleteCallBack(&*levelData);
 }
 

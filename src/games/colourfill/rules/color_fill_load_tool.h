@@ -12,7 +12,8 @@ class ColorFillLoadTool : public Tracked, public Singleton<ColorFillLoadTool> {
  public:
   using Callback = Delegate<void(const LevelData*)>;
 
-  /// Calls back before it returns. A level that is missing or bad is logged instead.
+  /// Calls back before it returns. A level that is missing or bad is logged instead, as is a guide
+  /// level of fill-in-one-line without the black path that its guide follows.
   void LoadLevelData(GameMode mode, int level, Callback callBack, GameName gameName,
                      bool useBetaData = false);
   void OnLoadLevelDataCompleted(const std::string& text);
@@ -23,6 +24,7 @@ class ColorFillLoadTool : public Tracked, public Singleton<ColorFillLoadTool> {
 
  private:
   Callback loadCompleteCallBack;
+  GameName loadingGame = GameName::COLOR_FILL;
   int loadingClassID = 0, loadingLevelID = 0;
 };
 

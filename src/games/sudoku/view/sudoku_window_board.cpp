@@ -91,8 +91,9 @@ void SudokuWindow::OnReplayClick() {
 
 void SudokuWindow::Restart() {
   SudokuModel::inst().RmovePlayRecord(_level, _stage);
-  ++_resetCount;
+  // The fresh board is saved with the restarts made before this one; the next save counts it.
   Reset(true);
+  ++_resetCount;
   ReportReset();
 }
 

@@ -25,7 +25,8 @@ void SudokuWindow::Offer(const hint::Mistakes& mistakes, const Action& pay) {
     ClearMistakes(mistakes);
     pay();
   };
-  Game::ShowConfirmWindow(GameText::SUDOKU_4(), {this, accept});
+  // Like the other questions, closing it costs nothing and changes nothing.
+  Game::ShowConfirmWindow(GameText::SUDOKU_4(), {this, accept}, ConfirmClose::DISMISSES);
 }
 
 void SudokuWindow::Offer(const hint::MissingMarks& missing, const Action& pay) {

@@ -1,10 +1,22 @@
 #include "games/colourfill/fill_one_line/rules/fill_one_line_play.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "games/colourfill/fill_one_line/rules/fill_one_line_define.h"
+#include "platform/base/format.h"
 
 namespace cabinet::colorfill {
+
+bool IsGuideLevel(GameName game, const LevelData& level) {
+  const std::string key = fmt::format("{}_{}_{}", static_cast<int>(game), level.level, level.stage);
+  return std::ranges::count(FillOneLineDefine::GUIDE_LEVEL_LIST, key) > 0;
+}
+
+bool LacksGuidePath(GameName game, const LevelData& level) {
+  return IsGuideLevel(game, level) &&
+         std::ranges::count(level.lstGridData, ColorType::BLACK, &Grid::colorType) == 0;
+}
 
 int FillOneLinePlay::MatchedPlace(ColorType color) const {
   const PointPath& drawn = _model.lstColorPoint[color];

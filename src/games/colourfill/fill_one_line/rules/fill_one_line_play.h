@@ -2,8 +2,14 @@
 
 #include "games/colourfill/fill_one_line/rules/fill_one_line_model.h"
 #include "games/colourfill/rules/fill_play.h"
+#include "progress/game_types.h"
 
 namespace cabinet::colorfill {
+
+/// Whether the level, of that game, shows the guide hand. The hand traces the level's black path.
+bool IsGuideLevel(GameName game, const LevelData& level);
+/// A guide level without a black path has nothing for its guide to show.
+bool LacksGuidePath(GameName game, const LevelData& level);
 
 /// A sitting at fill-in-one-line, where no mark restricts a move and a hint adds a few cells.
 class FillOneLinePlay : public FillPlay {

@@ -13,7 +13,6 @@
 #include "UI/FillOneLine/UIFillOneLineShapeShadowGrid.h"
 #include "core/time_manager.h"
 #include "games/colourfill/fill_one_line/rules/fill_one_line_define.h"
-#include "platform/base/format.h"
 #include "progress/game_slt_info.h"
 
 namespace cabinet::colorfill {
@@ -33,12 +32,6 @@ void DrawLayer(auto& layer, const PointStruct& point, int level) {
   layer.ctrlShapeType->SetIndex(static_cast<int>(point.shapeType));
   if (const auto rotation = point.IsEmpty() ? 0 : PieceRotation(point))
     layer.SetRotation(*rotation);
-}
-
-bool IsGuideLevel(const LevelData& level) {
-  const std::string key =
-      fmt::format("{}_{}_{}", static_cast<int>(GameSltInfo::inst().name), level.level, level.stage);
-  return std::ranges::count(FillOneLineDefine::GUIDE_LEVEL_LIST, key) > 0;
 }
 
 }  // namespace
@@ -104,7 +97,7 @@ void FillOneLineWindow::AddHintCell() {
 
 void FillOneLineWindow::CheckGuide() {
   const PointPath* answer = _play.Model().lstColorPointTip.Find(ColorType::BLACK);
-  if (!answer || !IsGuideLevel(_play.Model().levelData)) return;
+  if (!answer || !IsGuideLevel(GameSltInfo::inst().name, _play.Model().levelData)) return;
   auto* frmPlay = _frmFillOneLine->frmPlay;
   if (!frmGuide) frmGuide = frmPlay->AddChild(UICommonGuideFrame::CreateInstance());
 

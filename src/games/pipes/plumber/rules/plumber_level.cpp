@@ -53,6 +53,16 @@ PlumberLevelData ReadBoard(const Json& json) {
   return level;
 }
 
+/// The hint turns each pipe of a route: a route must keep to the pipes of the board.
+void CheckRoutes(const PlumberLevelData& board, const PlumberAnswerData& answer) {
+  for (const auto& [nodes] : answer.pathList) {
+    for (const auto& [position, rotation] : nodes) {
+      Require(std::ranges::count(board.pipeList, position, &PipeData::index) > 0,
+              "a route passes through cell {}, which holds no pipe", position);
+    }
+  }
+}
+
 PlumberAnswerData ReadAnswer(const Json& json) {
   PlumberAnswerData answer;
   const Json paths = Json::Parse(json.Get<std::string>("pathList", "[]"));
@@ -69,8 +79,9 @@ PlumberAnswerData ReadAnswer(const Json& json) {
 
 }  // namespace
 
-std::optional<PlumberLevel> ParsePlumberLevel(std::string_view text) {
-  return ReadJson(text, BAD_LEVEL, [](const Json& json) {
+std::optional<PlumberLevel> ParsePlumberLevel(std::string_view text, std::string_view name) {
+  const std::string what = name.empty() ? std::string(BAD_LEVEL) : Format("{} {}", BAD_LEVEL, name);
+  return ReadJson(text, what, [](const Json& json) {
     const PlumberData data{json.Get<std::string>("levelData", ""),
                            json.Get<std::string>("answerData", "")};
     PlumberLevel level;
@@ -82,6 +93,7 @@ std::optional<PlumberLevel> ParsePlumberLevel(std::string_view text) {
       }
     }
     if (!data.answerData.empty()) level.answer = ReadAnswer(Json::Parse(data.answerData));
+    if (level.board && level.answer) CheckRoutes(*level.board, *level.answer);
     return level;
   });
 }

@@ -65,9 +65,11 @@ struct PlumberLevel {
   std::optional<PlumberAnswerData> answer;
 };
 
-/// Reads a shipped level. Gives nothing, after logging why, when the text is malformed or its board
-/// lacks a source or an end. The mode and level of the records are left at 0.
-std::optional<PlumberLevel> ParsePlumberLevel(std::string_view text);
+/// Reads a shipped level. Gives nothing, after logging why, when the text is malformed, its board
+/// lacks a source or an end, or a route of its answer passes through a cell with no pipe. The log
+/// line names the level by `name`, when there is one. The mode and level of the records are left
+/// at 0.
+std::optional<PlumberLevel> ParsePlumberLevel(std::string_view text, std::string_view name = {});
 
 /// Read one part, as the editor saves it. They give nothing for an empty text or, after logging
 /// why, a malformed one. A board that is not finished yet is accepted.

@@ -20,8 +20,9 @@ std::optional<Record> Stamped(std::optional<Record> record, int mode, int level)
 
 std::optional<PlumberLevel> PlumberLoadTool::LoadLevel(GameName gameName, GameMode mode,
                                                        int level) {
-  const auto text = GameLevelDataTool::ReadLevelText({gameName, mode, level});
-  auto read = text ? ParsePlumberLevel(*text) : std::nullopt;
+  const GameSltInfo stage{gameName, mode, level};
+  const auto text = GameLevelDataTool::ReadLevelText(stage);
+  auto read = text ? ParsePlumberLevel(*text, stage.Key()) : std::nullopt;
   if (!read) return std::nullopt;
   return PlumberLevel{Stamped(std::move(read->board), LevelOf(mode), level),
                       Stamped(std::move(read->answer), LevelOf(mode), level)};
