@@ -233,6 +233,29 @@ TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
   }
 }
 
+TEST_F(RemoteSave, ARestoreNamesEachRecordOfAStageThatTheLobbyLacksOnce) {
+  const int stages = lobby.GetLevelInfo(EASY, FLOW).stageNum;
+  const auto entry = [](int lv, int stg) { return StageRecord{lv, stg, 0}.ToJson().Dump(); };
+  Json flow = Json::Object({{"1_1", entry(1, 1)},
+                            {"past", entry(1, stages + 1)},
+                            {"again", entry(1, stages + 1)},
+                            {"mode", entry(9, 1)}});
+  const Json document = Json::Object({{"freeUnlockForOldPlayer", true},
+                                      {"FLOW", flow},
+                                      {"GEAR", Json::Object({{"1_1", entry(1, 1)}})}});
+  const test::LogCapture log;
+  ASSERT_TRUE(RemoteSaveManager::inst().UseRemoteCoverLocal(document));
+
+  EXPECT_THAT(log.problems,
+              testing::UnorderedElementsAre(testing::HasSubstr(Format("\"FLOW/1_{}\"", stages + 1)),
+                                            testing::HasSubstr("\"FLOW/9_1\""),
+                                            testing::HasSubstr("\"GEAR/1_1\"")));
+  EXPECT_EQ(StageModel().CountRecords(FLOW), 1);
+  EXPECT_EQ(lobby.GetPassStageNum(FLOW, EASY), 1);
+  EXPECT_FALSE(prefs.HasKey("PassFLOW_MASTER2"));
+  EXPECT_FALSE(prefs.HasKey("PassGEAR_EASY"));
+}
+
 TEST(PrefsManager, ValuesComeBackWholeWithOrWithoutScrambling) {
   for (const char* codeword : {"", "k", "{\"密钥"}) {
     test::TempFolder folder;
