@@ -84,6 +84,11 @@ TEST_F(Player, OldTipsBecomeCoinsOnceAndTheIdentityIsKept) {
   EXPECT_EQ(prefs.GetInt("BETA_SETTLE_COIN2", -1), player.useSettleCoinBeta());
 }
 
+void StartedDaysAgo(int days) {
+  host::Prefs::inst().SetString(
+      "FirstAwakeTime", std::to_string(host::Calendar::inst().Now().AddDays(-days).ToUtcSeconds()));
+}
+
 TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
   struct Case {
     const char* key;
@@ -110,6 +115,44 @@ TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
          return true;
        },
        true},
+      {"tipsCnt", -3,
+       [] {
+         const int gold = host::Prefs::inst().GetInt("gold");
+         return CharModel().gold() == gold && host::Prefs::inst().GetInt("tipsCnt", -1) == 0;
+       },
+       false},
+      {"gold", 2'000'000'000,
+       [] {
+         return CharModel().gold() == 100'999'999 &&
+                host::Prefs::inst().GetInt("gold") == 100'999'999;
+       },
+       true},
+      {"unlockSUDOKU_HARD", 500,
+       [] {
+         return LobbyModel::inst().GetUnlockCount(SUDOKU, HARD) == 100 &&
+                host::Prefs::inst().GetInt("unlockSUDOKU_HARD") == 100;
+       },
+       false},
+      // Three days from the first start to today allow a streak of three at most.
+      {"dailyData",
+       Format(R"({{"dayOfYear":{},"consecutiveDay":50}})",
+              host::Calendar::inst().Now().DayOfYear()),
+       [] {
+         StartedDaysAgo(2);
+         DailyDataModel daily;
+         daily.Init();
+         return daily.dailyData().consecutiveDay == 3 &&
+                host::Prefs::inst().GetString("dailyData").find("\"consecutiveDay\":3") !=
+                    std::string::npos;
+       },
+       false},
+      {"consecutiveDay", 40,
+       [] {
+         StartedDaysAgo(2);
+         DailyDataModel().Init();
+         return host::Prefs::inst().GetInt("consecutiveDay") == 3;
+       },
+       false},
   };
   for (const auto& [key, stored, isClamped, isKeptAside] : cases) {
     SCOPED_TRACE(key);
