@@ -1,8 +1,11 @@
 #include "lobby/save_migrations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/host/prefs.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
@@ -21,6 +24,21 @@ void RunOnce(const char* doneKey, void (*migrate)()) {
 
 std::string PassKey(GameName game, GameMode mode) {
   return Format(PrefsDef::PASS_STAGE, game, mode);
+}
+
+/// The whole number that a counter holds, also when it is stored as a real or as text.
+std::optional<double> WholeNumberIn(const host::PrefValue& stored) {
+  if (const int* number = std::get_if<int>(&stored)) return *number;
+  const float* real = std::get_if<float>(&stored);
+  const std::optional<double> number =
+      real ? std::optional<double>(*real) : ParseNumber<double>(std::get<std::string>(stored));
+  if (!number || !std::isfinite(*number) || *number != std::trunc(*number)) return std::nullopt;
+  return number;
+}
+
+std::string Shown(const host::PrefValue& stored) {
+  if (const float* real = std::get_if<float>(&stored)) return Format("the real {:.1f}", *real);
+  return Format("the text \"{}\"", std::get<std::string>(stored));
 }
 
 // Collects first and deletes afterwards, all at once: a save may hold thousands of misfits.
@@ -67,8 +85,15 @@ void RepairUnreadableCounters() {
       const std::string key = PassKey(game.name, info.mode);
       const host::PrefValue* stored = host::Prefs::inst().Find(key);
       if (!stored) continue;
-      const int* passed = std::get_if<int>(stored);
-      if (passed && *passed >= 0 && *passed <= LevelInfo::MOST_STAGES) continue;
+      const std::optional<double> passed = WholeNumberIn(*stored);
+      if (passed && *passed >= 0 && *passed <= LevelInfo::MOST_STAGES) {
+        if (std::holds_alternative<int>(*stored)) continue;
+        Log::Warning("@SaveMigrations \"{}\" holds {}, which is read as the count {}", key,
+                     Shown(*stored), *passed);
+        // The store keeps the value of another type aside as it replaces it.
+        lobby.SavePassStageNum(game.name, info.mode, static_cast<int>(*passed), true);
+        continue;
+      }
       // So large a count would overflow the sums of experience, so it comes down to the mode.
       if (passed && *passed > LevelInfo::MOST_STAGES) {
         Log::Warning("@SaveMigrations \"{}\" counts {} stages won, and is lowered to {}", key,

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int MAX_GOLD_GAIN = 999'999;
 constexpr int MAX_GOLD = 100'000'000;
+/// No gain takes a balance past this.
+constexpr int MOST_GOLD = MAX_GOLD + MAX_GOLD_GAIN;
 
 host::Prefs& Store() { return host::Prefs::inst(); }
 
@@ -39,7 +41,7 @@ OrderedMap<std::string, CharLevelData> ReadLevelTable(const Json& json) {
 void CharModel::InitModel() {
   if (!Store().HasKey(PrefsDef::UUID)) Store().SetString(PrefsDef::UUID, NewGuid());
   _uuid = Store().GetString(PrefsDef::UUID);
-  _gold = Store().GetCount(PrefsDef::GOLD);
+  _gold = ReadGold();
   ConvertTipsToGold();
   _lastRewardDay = Store().GetInt(PrefsDef::LAST_REWARD_TIME);
   _rewardDayCount = ReadRewardDayCount();
@@ -47,6 +49,18 @@ void CharModel::InitModel() {
   _isLoginRwded = Store().GetInt(PrefsDef::LB_LOGIN_RWD) > 0;
   LoadLevelData();
   _gameTheme = ReadGameTheme();
+}
+
+int CharModel::ReadGold() {
+  const int gold = Store().GetInt(PrefsDef::GOLD);
+  if (gold <= MOST_GOLD) return Store().GetCount(PrefsDef::GOLD);
+  Log::Warning(
+      "@CharModel \"{}\" holds {} coins, more than any balance can reach; it is kept "
+      "aside, and {} remain",
+      PrefsDef::GOLD, gold, MOST_GOLD);
+  Store().SetAside(PrefsDef::GOLD);
+  Store().SetInt(PrefsDef::GOLD, MOST_GOLD);
+  return MOST_GOLD;
 }
 
 int CharModel::ReadRewardDayCount() {
@@ -68,6 +82,10 @@ GameTheme CharModel::ReadGameTheme() {
 
 void CharModel::ConvertTipsToGold() {
   const int tips = Store().GetInt(PrefsDef::TIPS_CNT);
+  if (tips < 0) {
+    Log::Warning("@CharModel \"{}\" holds {} tips, which becomes 0", PrefsDef::TIPS_CNT, tips);
+    Store().SetInt(PrefsDef::TIPS_CNT, 0);
+  }
   if (tips < 1) return;
   const std::int64_t worth = std::int64_t{tips} * GlobalData::GAME_TIPS_COST;
   if (worth > MAX_GOLD_GAIN) {

@@ -104,6 +104,7 @@ class CharModel : public ModelBase, public Singleton<CharModel> {
  private:
   void InitModel();
   void ConvertTipsToGold();
+  static int ReadGold();
   static int ReadRewardDayCount();
   static GameTheme ReadGameTheme();
   void LoadLevelData();

@@ -1,9 +1,12 @@
 #include "progress/daily_data_model.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 
 #include "platform/base/log.h"
+#include "platform/base/strings.h"
 #include "platform/host/calendar.h"
 #include "progress/prefs_def.h"
 #include "progress/stored_json.h"
@@ -53,18 +56,52 @@ DailyData TurnOver(const DailyData& old, int today) {
           .totalDay = old.totalDay + 1};
 }
 
+/// The days from the first start to today, both counted, which no streak can outrun. Nothing is
+/// known before the first start has been stored, or when the clock is behind it.
+std::optional<int> DaysSinceFirstStart(const host::DateTime& now) {
+  const auto& prefs = host::Prefs::inst();
+  if (!prefs.HasKey(PrefsDef::FIRST_AWAKE_TIME)) return std::nullopt;
+  const auto seconds = ParseNumber<std::uint32_t>(prefs.GetString(PrefsDef::FIRST_AWAKE_TIME));
+  if (!seconds) return std::nullopt;
+  const int days = now.DayNumber() - host::DateTime::FromUtcSeconds(*seconds).DayNumber() + 1;
+  return days >= 1 ? std::optional(days) : std::nullopt;
+}
+
 }  // namespace
 
 void DailyDataModel::Init() {
-  const int today = host::Calendar::inst().Now().DayOfYear();
+  const host::DateTime now = host::Calendar::inst().Now();
+  const int today = now.DayOfYear();
   const auto stored = ReadStoredJson(PrefsDef::DAILY_DATA, ReadDailyData);
   if (stored && stored->dayOfYear == today) {
     _dailyData = *stored;
+    if (LimitStreaks(now)) SaveDailyData();
     return;
   }
   _dailyData = TurnOver(stored.value_or(DailyData{.dayOfYear = today, .consecutiveDay = 1}), today);
+  LimitStreaks(now);
   SaveDailyData();
   AnnounceLogin();
+}
+
+bool DailyDataModel::LimitStreaks(const host::DateTime& now) {
+  const std::optional<int> days = DaysSinceFirstStart(now);
+  if (!days) return false;
+  auto& prefs = host::Prefs::inst();
+  if (const int longest = prefs.GetInt(PrefsDef::CONSECUTIVE_DAY); longest > *days) {
+    Log::Warning(
+        "@DailyDataModel \"{}\" holds {}, a streak longer than the {} day(s) from the first "
+        "start to today, and comes down to that",
+        PrefsDef::CONSECUTIVE_DAY, longest, *days);
+    prefs.SetInt(PrefsDef::CONSECUTIVE_DAY, *days);
+  }
+  if (_dailyData.consecutiveDay <= *days) return false;
+  Log::Warning(
+      "@DailyDataModel \"{}\" counts {} in \"consecutiveDay\", a streak longer than the {} "
+      "day(s) from the first start to today, and comes down to that",
+      PrefsDef::DAILY_DATA, _dailyData.consecutiveDay, *days);
+  _dailyData.consecutiveDay = *days;
+  return true;
 }
 
 void DailyDataModel::AnnounceLogin() {

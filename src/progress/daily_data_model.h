@@ -2,6 +2,7 @@
 
 #include "core/model_base.h"
 #include "platform/base/singleton.h"
+#include "platform/host/calendar.h"
 
 namespace cabinet {
 
@@ -50,6 +51,8 @@ class DailyDataModel : public ModelBase, public Singleton<DailyDataModel> {
 
  private:
   void AnnounceLogin();
+  /// Gives whether the record changed.
+  bool LimitStreaks(const host::DateTime& now);
 
   DailyData _dailyData;
 };

@@ -66,8 +66,10 @@ struct SortGameBrief {
   bool operator()(const GameBrief& a, const GameBrief& b) const { return a.name < b.name; }
 };
 
-/// Gives nothing, after logging why, unless the text holds each game value once, each game's modes
-/// in order with 1 to `LevelInfo::MOST_STAGES` stages, and a default lobby order. The entries stay
+/// Gives nothing, after logging why, unless the text holds each game value once and a default lobby
+/// order. A game whose entry cannot be used is logged and left out of the lobby, with no modes: its
+/// modes must be in order with 1 to `LevelInfo::MOST_STAGES` stages, no price below 0 and no more
+/// free stages than stages, and its experience must fit the sum of every game's. The entries stay
 /// in the text's order.
 std::optional<GameCfg> ParseGameCfg(std::string_view text);
 

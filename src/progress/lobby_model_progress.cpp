@@ -81,6 +81,10 @@ int LobbyModel::GetUnlockCount(GameName gameName, GameMode gameMode) {
 
   const std::string key = UnlockCountKey(gameName, gameMode);
   const int stored = Store().GetInt(key);
+  if (stored > info.stageNum) {
+    Log::Warning("@LobbyModel \"{}\" opens {} stages of {}, and is lowered to that", key, stored,
+                 info.stageNum);
+  }
   const bool isFullyOpen = info.unlockCoin == 0 || stored > info.freeUnlock;
   const int count = isFullyOpen ? info.stageNum : stored;
   if (isFullyOpen || !Store().HasKey(key)) SaveUnlockCount(gameName, gameMode, count);

@@ -4,7 +4,10 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 
+#include "platform/base/log.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
 #include "progress/prefs_def.h"
@@ -37,9 +40,20 @@ LockInfoStruct ReadLockInfo(const Json& json) {
           json.Get<int>("unlockCount")};
 }
 
+/// A record of a stage that the lobby does not have would be deleted at the next start, and would
+/// count towards its mode until then.
 void RestoreRecords(GameName game, const std::vector<StageRecord>& records) {
+  const bool isInLobby = StageModel::inst().GetAllRecord(game) != nullptr;
   std::map<int, int> countByLevel;
+  std::set<std::string> dropped;
   for (const StageRecord& record : records) {
+    if (!isInLobby || !LobbyModel::inst().HasStage({game, ModeOfLevel(record.lv), record.stg})) {
+      if (dropped.insert(record.Key()).second) {
+        Log::Warning("@RemoteSaveManager drops the record \"{}/{}\": the lobby has no such stage",
+                     StageModel::GetGameRecordKey(game), record.Key());
+      }
+      continue;
+    }
     StageModel::inst().ForceUpdateRecord(game, record, false);
     ++countByLevel[record.lv];
   }

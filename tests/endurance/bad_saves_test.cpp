@@ -18,6 +18,7 @@
 #include "platform/host/prefs_file.h"
 #include "platform/host/prefs_salvage.h"
 #include "progress/char_model.h"
+#include "progress/daily_data_model.h"
 #include "progress/lobby_model.h"
 #include "progress/prefs_def.h"
 #include "progress/stage_model.h"
@@ -357,6 +358,52 @@ TEST_F(BadSaves, ValuesOutOfRangeAreNamedAndClampedOrKeptAside) {
   EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), flowStages + 5);
   EXPECT_TRUE(StageModel::inst().HasPassed(GameName::ONE_LINE, GameMode::EASY, 1));
   PlayOn(player, GameName::COLOR_FILL);
+}
+
+TEST_F(BadSaves, CountsBeyondWhatPlayCanReachComeDownAndAreNamed) {
+  using namespace PrefsDef;
+  PrefTable values = host::PrefsFile(quit.Path()).Load();
+  const std::string daily = std::get<std::string>(values.at(DAILY_DATA));
+  const std::string hardSudoku = Format(GAME_MODE_UNLOCK, GameName::SUDOKU, GameMode::HARD);
+  const std::string flowPass = Format(PASS_STAGE, GameName::FLOW, GameMode::EASY);
+  const std::string sudokuPass = Format(PASS_STAGE, GameName::SUDOKU, GameMode::EASY);
+  const std::map<std::string, PrefValue> spoiled{
+      {TIPS_CNT, -7},
+      {PrefsDef::GOLD, 2'000'000'000},
+      {DAILY_DATA, ReplaceAll(daily, "\"consecutiveDay\":1", "\"consecutiveDay\":500")},
+      {CONSECUTIVE_DAY, 400},
+      {hardSudoku, 5000},
+      {flowPass, 1.0f},
+      {sudokuPass, "1"}};
+  std::set<std::string> keys;
+  for (const auto& [key, value] : spoiled) {
+    ASSERT_NE(values[key], value) << key;
+    values[key] = value;
+    keys.insert(key);
+  }
+  {
+    host::PrefsFile file(quit.Path());
+    std::ignore = file.Load();
+    file.Store(keys, values);
+  }
+
+  BeginCase("counts beyond what play can reach");
+  const test::LogCapture log;
+  RandomPlayer player({{.dataFolder = quit.Path()}});
+  const int hardStages = LobbyModel::inst().GetLevelInfo(GameMode::HARD, GameName::SUDOKU).stageNum;
+  EXPECT_EQ(LobbyModel::inst().GetUnlockCount(GameName::SUDOKU, GameMode::HARD), hardStages);
+  for (const auto& [key, value] : spoiled) EXPECT_TRUE(log.Mentions(Format("\"{}\"", key))) << key;
+  const host::Prefs& prefs = host::Prefs::inst();
+  EXPECT_EQ(CharModel::inst().gold(), 100'999'999);
+  EXPECT_EQ(prefs.GetInt(std::string(PrefsDef::GOLD) + ".unreadable"), 2'000'000'000);
+  EXPECT_EQ(prefs.GetInt(TIPS_CNT, -1), 0);
+  // The save was made on the day of the first start, and the app is started again on that day.
+  EXPECT_EQ(DailyDataModel::inst().dailyData().consecutiveDay, 1);
+  EXPECT_EQ(prefs.GetInt(CONSECUTIVE_DAY), 1);
+  EXPECT_EQ(prefs.GetInt(hardSudoku), hardStages);
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::FLOW, GameMode::EASY), 1);
+  EXPECT_EQ(LobbyModel::inst().GetPassStageNum(GameName::SUDOKU, GameMode::EASY), 1);
+  PlayOn(player, GameName::SUDOKU);
 }
 
 TEST_F(BadSaves, TenThousandRecordsThatTheCatalogueLacksGoAtTheFirstStart) {

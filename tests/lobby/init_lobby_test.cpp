@@ -58,7 +58,15 @@ TEST_F(LobbyStart,
         {stages + 5, 0, 0, stages + 5, false},
         {-3, 2, 0, 2, true},
         {"x", 2, stages + 1, 2, true},
-        {LevelInfo::MOST_STAGES + 1, 2, 0, stages, true}}) {
+        {LevelInfo::MOST_STAGES + 1, 2, 0, stages, true},
+        // A whole number of another type is read as it; any other is no count.
+        {3.0f, 2, 0, 3, true},
+        {"3", 2, 0, 3, true},
+        {2000.0f, 2, 0, stages, true},
+        {3.5f, 2, 0, 2, true},
+        {-1.0f, 2, 0, 2, true},
+        {"3.5", 2, 0, 2, true},
+        {"abc", 2, 0, 2, true}}) {
     SCOPED_TRACE(testing::PrintToString(counter));
     StageModel::inst().ClearAllData();
     for (int stage = 1; stage <= records; ++stage)
@@ -68,6 +76,8 @@ TEST_F(LobbyStart,
     prefs.DeleteKey("PassFLOW_EASY.unreadable");
     if (const int* number = std::get_if<int>(&counter)) {
       prefs.SetInt("PassFLOW_EASY", *number);
+    } else if (const float* real = std::get_if<float>(&counter)) {
+      prefs.SetFloat("PassFLOW_EASY", *real);
     } else {
       prefs.SetString("PassFLOW_EASY", std::get<std::string>(counter));
     }

@@ -97,6 +97,56 @@ TEST_F(Catalogue, BadDocumentsAndLookUpsAreLoggedAndChangeNothing) {
   EXPECT_TRUE(log.Mentions("Load mode data GameLevelData/Sudoku/15 error"));
 }
 
+TEST_F(Catalogue, AGameWithABadFieldIsLeftOutAloneAndNamed) {
+  const std::string shipped = ShippedText();
+  const std::vector<GameName> games = lobby.lstGames;
+  struct Case {
+    const char *from, *to;
+    GameName game;
+    const char* named;
+  };
+  for (const auto& [from, to, game, named] : {
+           Case{"\"expPerLevel\": 20,", "\"expPerLevel\": 3000000,", SUDOKU,
+                "\"expPerLevel\" 3000000"},
+           {"\"expPerLevel\": 20,", "\"expPerLevel\": -1,", SUDOKU, "\"expPerLevel\" -1"},
+           {"\"stageNum\": 100, \"unlockCoin\": 100,", "\"stageNum\": 100, \"unlockCoin\": -100,",
+            SUDOKU, "SUDOKU HARD has the \"unlockCoin\" -100"},
+           {"\"stageNum\": 100, \"unlockCoin\": 100, \"freeUnlock\": 10}",
+            "\"stageNum\": 100, \"unlockCoin\": 100, \"freeUnlock\": 101}", SUDOKU,
+            "SUDOKU HARD has the \"freeUnlock\" 101"},
+           // Its companion takes its card; a game that recommended it recommends none.
+           {"\"name\": 9, \"extendGame\": 11, \"brainType\": 4,\n      \"expPerLevel\": 10, "
+            "\"unlockLevel\": 1, \"unlockCoin\": 0,",
+            "\"name\": 9, \"extendGame\": 11, \"brainType\": 4,\n      \"expPerLevel\": 10, "
+            "\"unlockLevel\": 1, \"unlockCoin\": -5,",
+            FLOW, "FLOW has the \"unlockCoin\" -5"},
+           // Its game has no second tab.
+           {"\"stageNum\": 60, \"unlockCoin\": 100, \"freeUnlock\": 10}",
+            "\"stageNum\": 60, \"unlockCoin\": 100, \"freeUnlock\": 61}", ONE_LINE_EXTEND,
+            "ONE_LINE_EXTEND HARD has the \"freeUnlock\" 61"},
+       }) {
+    SCOPED_TRACE(to);
+    ASSERT_EQ(ReplaceAll(shipped, from, "").size(), shipped.size() - std::string_view(from).size());
+    const test::LogCapture log;
+    lobby.InitGameCfg(ReplaceAll(shipped, from, to));
+    lobby.UpdateGameShowOrder();
+
+    EXPECT_THAT(log.problems,
+                ElementsAre(testing::AllOf(testing::HasSubstr("bad catalogue"),
+                                           testing::HasSubstr(EnumName(game) + " is left out"),
+                                           testing::HasSubstr(named))));
+    std::vector<GameName> others = games;
+    std::erase(others, game);
+    EXPECT_EQ(lobby.lstGames, others);
+    EXPECT_TRUE(lobby.GetGameBrief(game).arrInfos.empty());
+    for (const GameName shown : lobby.lstGames) {
+      EXPECT_NE(lobby.GetGameBrief(shown).extendGame, game);
+      EXPECT_NE(lobby.GetGameBrief(shown).recommendGame, game);
+    }
+    lobby.InitGameCfg(shipped);
+  }
+}
+
 TEST_F(Catalogue, ModesAreNamedByTheirLabelOrElseTheirValue) {
   using namespace GameText;
   lobby.InitGameCfg(ReplaceAll(ShippedText(), "\"Normal\"", "\"Classic Shapes 2\""));

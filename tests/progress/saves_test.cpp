@@ -84,6 +84,11 @@ TEST_F(Player, OldTipsBecomeCoinsOnceAndTheIdentityIsKept) {
   EXPECT_EQ(prefs.GetInt("BETA_SETTLE_COIN2", -1), player.useSettleCoinBeta());
 }
 
+void StartedDaysAgo(int days) {
+  host::Prefs::inst().SetString(
+      "FirstAwakeTime", std::to_string(host::Calendar::inst().Now().AddDays(-days).ToUtcSeconds()));
+}
+
 TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
   struct Case {
     const char* key;
@@ -110,6 +115,44 @@ TEST_F(Player, ValuesThatCannotBeUsedAreClampedOrKeptAsideAndNamed) {
          return true;
        },
        true},
+      {"tipsCnt", -3,
+       [] {
+         const int gold = host::Prefs::inst().GetInt("gold");
+         return CharModel().gold() == gold && host::Prefs::inst().GetInt("tipsCnt", -1) == 0;
+       },
+       false},
+      {"gold", 2'000'000'000,
+       [] {
+         return CharModel().gold() == 100'999'999 &&
+                host::Prefs::inst().GetInt("gold") == 100'999'999;
+       },
+       true},
+      {"unlockSUDOKU_HARD", 500,
+       [] {
+         return LobbyModel::inst().GetUnlockCount(SUDOKU, HARD) == 100 &&
+                host::Prefs::inst().GetInt("unlockSUDOKU_HARD") == 100;
+       },
+       false},
+      // Three days from the first start to today allow a streak of three at most.
+      {"dailyData",
+       Format(R"({{"dayOfYear":{},"consecutiveDay":50}})",
+              host::Calendar::inst().Now().DayOfYear()),
+       [] {
+         StartedDaysAgo(2);
+         DailyDataModel daily;
+         daily.Init();
+         return daily.dailyData().consecutiveDay == 3 &&
+                host::Prefs::inst().GetString("dailyData").find("\"consecutiveDay\":3") !=
+                    std::string::npos;
+       },
+       false},
+      {"consecutiveDay", 40,
+       [] {
+         StartedDaysAgo(2);
+         DailyDataModel().Init();
+         return host::Prefs::inst().GetInt("consecutiveDay") == 3;
+       },
+       false},
   };
   for (const auto& [key, stored, isClamped, isKeptAside] : cases) {
     SCOPED_TRACE(key);
@@ -231,6 +274,29 @@ TEST_F(RemoteSave, ARestoreBringsBackEveryGameAndLeavesNoStaleProgress) {
     EXPECT_EQ(lobby.GetPassStageNum(game, NORMAL), place);
     ++place;
   }
+}
+
+TEST_F(RemoteSave, ARestoreNamesEachRecordOfAStageThatTheLobbyLacksOnce) {
+  const int stages = lobby.GetLevelInfo(EASY, FLOW).stageNum;
+  const auto entry = [](int lv, int stg) { return StageRecord{lv, stg, 0}.ToJson().Dump(); };
+  Json flow = Json::Object({{"1_1", entry(1, 1)},
+                            {"past", entry(1, stages + 1)},
+                            {"again", entry(1, stages + 1)},
+                            {"mode", entry(9, 1)}});
+  const Json document = Json::Object({{"freeUnlockForOldPlayer", true},
+                                      {"FLOW", flow},
+                                      {"GEAR", Json::Object({{"1_1", entry(1, 1)}})}});
+  const test::LogCapture log;
+  ASSERT_TRUE(RemoteSaveManager::inst().UseRemoteCoverLocal(document));
+
+  EXPECT_THAT(log.problems,
+              testing::UnorderedElementsAre(testing::HasSubstr(Format("\"FLOW/1_{}\"", stages + 1)),
+                                            testing::HasSubstr("\"FLOW/9_1\""),
+                                            testing::HasSubstr("\"GEAR/1_1\"")));
+  EXPECT_EQ(StageModel().CountRecords(FLOW), 1);
+  EXPECT_EQ(lobby.GetPassStageNum(FLOW, EASY), 1);
+  EXPECT_FALSE(prefs.HasKey("PassFLOW_MASTER2"));
+  EXPECT_FALSE(prefs.HasKey("PassGEAR_EASY"));
 }
 
 TEST(PrefsManager, ValuesComeBackWholeWithOrWithoutScrambling) {
