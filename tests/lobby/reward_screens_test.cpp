@@ -1,10 +1,13 @@
+#include "UI/Mission/UIMissionRender.h"
 #include "core/message.h"
+#include "lobby/mission/mission_manager.h"
 #include "lobby/reward/coin_reward.h"
 #include "lobby/roulette/roulette_draw.h"
 #include "lobby/roulette/roulette_model.h"
 #include "lobby_app_test.h"
 #include "platform/base/random.h"
 #include "platform/host/prefs.h"
+#include "platform/toolkit/list.h"
 #include "progress/daily_data_model.h"
 #include "progress/lobby_utils.h"
 
@@ -91,6 +94,36 @@ TEST_F(RewardScreens, AMissionCountsIsClaimedAndPaysOnce) {
   Relaunch();
   Open(MISSION);
   EXPECT_FALSE(app.Get("btnAllReward").IsEnabled());
+}
+
+TEST_F(RewardScreens, AMissionRowKeepsItsRewardMarkAndButtonApart) {
+  for (int video = 0; video < 5; ++video) {
+    MissionManager::inst().GoToCompleteMission("daily_videos");
+    WindowManager::CloseAllWindow();
+  }
+  EXPECT_TRUE(MissionManager::inst().TryGetAllMissionReward());
+  Open(MISSION);
+  const auto& rows = app.Get<tk::List>("lstMission");
+  int finished = 0;
+  for (const tk::Widget* child : rows.Children()) {
+    const auto* row = dynamic_cast<const UI::Mission::UIMissionRender*>(child);
+    if (!row || !row->IsShown()) continue;
+    SCOPED_TRACE(row->txtMissionName->Text());
+    finished += row->ctrlComplete->Page() == "COMPLETE" && row->btnReward->IsShown();
+    const tk::Component& column = *row->btnReward->Parent();
+    std::vector<Rect> parts;
+    for (const tk::Widget* part : column.Children()) {
+      if (part->IsShown()) parts.push_back(part->GlobalBox());
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_TRUE(row->GlobalBox().Contains(parts[i].position) &&
+                  row->GlobalBox().Contains(parts[i].Max() - 1.f));
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        EXPECT_FALSE(parts[i].Grown(4).Overlaps(parts[j].Grown(4))) << i << " and " << j;
+      }
+    }
+  }
+  EXPECT_EQ(finished, 1) << "the video mission, finished, keeps its button";
 }
 
 TEST_F(RewardScreens, SevenDaysClimbTheLadderAndTheEighthStartsAgain) {

@@ -8,11 +8,15 @@
 #include "games/lines/oneline/view/play_window.h"
 #include "games/lines/weave/rules/grid_layout.h"
 #include "games/lines/weave/rules/weave_model.h"
+#include "i18n/langue_code.h"
+#include "i18n/langue_model.h"
 #include "levels/play.h"
 #include "lobby/reward/seven_reward_tool.h"
 #include "lobby/roulette/roulette_model.h"
 #include "platform/host/audio.h"
+#include "platform/toolkit/controller.h"
 #include "platform/toolkit/list.h"
+#include "platform/toolkit/text_field.h"
 #include "progress/char_model.h"
 #include "progress/lobby_model.h"
 #include "progress/lobby_utils.h"
@@ -239,6 +243,33 @@ TEST_F(WeavePlay, ATipPointsAtTheForcedMove) {
     Drag(move);
   }
   EXPECT_FALSE(driver->Find("imgArrow"));
+}
+
+TEST_F(WeavePlay, TheTutorialsCaptionsReadClearOfTheTopBarTheGoalAndTheBoard) {
+  for (const auto& [code, name] : LangueDef::LANGUES) {
+    LangueModel::inst().ChangeLangue(code);
+    LangueModel::inst().Init();
+    for (const auto& [mode, stage] : {std::pair(EASY, 1), {EASY, 2}, {ELITE2, 1}}) {
+      SCOPED_TRACE(fmt::format("{} {}", code, stage));
+      driver->Join({WEAVE_LINE, mode, stage});
+      auto& captions = driver->Get<tk::Component>("frmMask2");
+      EXPECT_TRUE(driver->Get("WEAVE_LINE").GlobalBox().Contains(captions.GlobalBox().Max() - 1.f));
+      for (const char* other : {"frmTop", "frmMask3", "frmGoal", "frmPlay"}) {
+        EXPECT_FALSE(captions.GlobalBox().Overlaps(driver->Get(other).GlobalBox())) << other;
+      }
+      tk::Controller& step = *captions.FindController("ctrlGuideStep");
+      for (int page = 0; page < step.PageCount(); ++page) {
+        step.SetIndex(page);
+        for (const tk::Widget* part : captions.Children()) {
+          const auto* text = dynamic_cast<const tk::TextField*>(part);
+          if (text && text->IsShown()) {
+            EXPECT_GE(text->Layout().FontSize(), 20) << text->Text();
+          }
+        }
+      }
+    }
+  }
+  LangueModel::inst().ChangeLangue(LangueCode::EN_US);
 }
 
 class CurvePlay : public LineGames {
