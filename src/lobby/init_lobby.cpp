@@ -46,7 +46,7 @@ void TellOfSave() {
     prefs.DeleteKey(host::Prefs::SET_ASIDE_KEY);
   }
   if (prefs.IsFailing() && !std::exchange(Instance<SaveFailureTold>().isTold, true)) {
-    notice += (notice.empty() ? "" : "[br]") + GameText::SAVE_FAILING();
+    notice += (notice.empty() ? "" : "[br][br]") + GameText::SAVE_FAILING();
   }
   if (!notice.empty()) Game::ShowConfirmWindow(std::move(notice));
 }

@@ -440,7 +440,7 @@ PrefTable Stored(const fs::path& folder) { return host::PrefsFile(folder).Load()
 void ExpectNotices(RandomPlayer& player, std::optional<int> kept, bool isFailing) {
   player.driver.SkipSplash();
   std::string notice = kept ? Format(GameText::SAVE_SET_ASIDE(), *kept) : "";
-  if (isFailing) notice += (notice.empty() ? "" : "[br]") + GameText::SAVE_FAILING();
+  if (isFailing) notice += (notice.empty() ? "" : "[br][br]") + GameText::SAVE_FAILING();
   ASSERT_EQ(WindowManager::IsOpened(WindowId::CONFIRM), !notice.empty());
   if (notice.empty()) return;
   EXPECT_EQ(player.driver.Get("txtContent").Text(), notice);
