@@ -309,6 +309,20 @@ TEST_F(BadSaves, RubbishValuesDoNoHarmAndThoseOfTheWrongTypeAreKept) {
   }
 }
 
+/// Stores `spoiled` over the values of the save in `folder`, each unlike what it was.
+void Spoil(const fs::path& folder, PrefTable values,
+           const std::map<std::string, PrefValue>& spoiled) {
+  std::set<std::string> keys;
+  for (const auto& [key, value] : spoiled) {
+    ASSERT_NE(values[key], value) << key;
+    values[key] = value;
+    keys.insert(key);
+  }
+  host::PrefsFile file(folder);
+  std::ignore = file.Load();
+  file.Store(keys, values);
+}
+
 TEST_F(BadSaves, ValuesOutOfRangeAreNamedAndClampedOrKeptAside) {
   using namespace PrefsDef;
   PrefTable values = host::PrefsFile(quit.Path()).Load();
@@ -327,17 +341,7 @@ TEST_F(BadSaves, ValuesOutOfRangeAreNamedAndClampedOrKeptAside) {
       {LAST_NOTI_NEW_GAME_UTC, "soon"},
       {ONE_LINE, ReplaceAll(oneLine, "\"keys\":[\"1_1\"", "\"keys\":[\"3_7\"")},
       {TIPS_CNT, 1'000'000}};
-  std::set<std::string> keys;
-  for (const auto& [key, value] : spoiled) {
-    ASSERT_NE(values[key], value) << key;
-    values[key] = value;
-    keys.insert(key);
-  }
-  {
-    host::PrefsFile file(quit.Path());
-    std::ignore = file.Load();
-    file.Store(keys, values);
-  }
+  Spoil(quit.Path(), values, spoiled);
 
   BeginCase("values out of range");
   const test::LogCapture log;
@@ -375,17 +379,7 @@ TEST_F(BadSaves, CountsBeyondWhatPlayCanReachComeDownAndAreNamed) {
       {hardSudoku, 5000},
       {flowPass, 1.0f},
       {sudokuPass, "1"}};
-  std::set<std::string> keys;
-  for (const auto& [key, value] : spoiled) {
-    ASSERT_NE(values[key], value) << key;
-    values[key] = value;
-    keys.insert(key);
-  }
-  {
-    host::PrefsFile file(quit.Path());
-    std::ignore = file.Load();
-    file.Store(keys, values);
-  }
+  Spoil(quit.Path(), values, spoiled);
 
   BeginCase("counts beyond what play can reach");
   const test::LogCapture log;

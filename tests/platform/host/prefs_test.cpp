@@ -36,6 +36,19 @@ class PrefsTest : public testing::Test {
   test::LogCapture log;
 };
 
+/// The file and the log of a store that is still open after three commits, which are in the log.
+std::pair<std::string, std::string> ThreeCommitsInALog() {
+  const test::TempFolder live;
+  Prefs prefs;
+  prefs.Open(live.Path());
+  for (const char* key : {"first", "second", "third"}) {
+    prefs.SetInt(key, 1);
+    EXPECT_TRUE(prefs.Commit());
+  }
+  return {ReadFile(live.Path() / "prefs.db").value(),
+          ReadFile(live.Path() / "prefs.db-wal").value()};
+}
+
 TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossLaunches) {
   const std::string awkward = "'); DROP TABLE prefs; --\0数"s;
   auto prefs = Open();
@@ -143,16 +156,8 @@ TEST_F(PrefsTest, AKillWhileSettingAsideLosesNothing) {
 }
 
 TEST_F(PrefsTest, AKillAtAnyStepOfSettingAsideIsFinishedByTheNextStart) {
-  const test::TempFolder live;
-  Prefs prefs;
-  prefs.Open(live.Path());
-  for (const char* key : {"first", "second", "third"}) {
-    prefs.SetInt(key, 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
-  const std::string store = ReadFile(live.Path() / "prefs.db").value();
-  const std::string log =
-      test::WithSecondCommitSpoiled(ReadFile(live.Path() / "prefs.db-wal").value());
+  const auto [store, soundLog] = ThreeCommitsInALog();
+  const std::string log = test::WithSecondCommitSpoiled(soundLog);
   const std::set<std::string> kept{"first", "second", "third", Prefs::SET_ASIDE_KEY};
 
   static int killedAt = 0;
@@ -229,15 +234,7 @@ TEST_F(PrefsTest, AnEmptyFileIsANewStoreUnlessALogBesideItHoldsWrites) {
 }
 
 TEST_F(PrefsTest, ADamagedLogIsSetAsideButATornLastCommitIsNot) {
-  const test::TempFolder live;
-  Prefs prefs;
-  prefs.Open(live.Path());
-  for (const char* key : {"first", "second", "third"}) {
-    prefs.SetInt(key, 1);
-    ASSERT_TRUE(prefs.Commit());
-  }
-  const std::string store = ReadFile(live.Path() / "prefs.db").value();
-  const std::string sound = ReadFile(live.Path() / "prefs.db-wal").value();
+  const auto [store, sound] = ThreeCommitsInALog();
   const std::string damaged = test::WithSecondCommitSpoiled(sound);
   ASSERT_NE(damaged, sound);
   const std::string torn = sound.substr(0, test::FramesOf(sound).back().at + 100);
