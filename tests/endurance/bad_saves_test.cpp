@@ -529,8 +529,10 @@ TEST_F(BadSaves, ADamagedLogFrameCostsOnlyItsOwnPage) {
   std::string header = sound;
   test::Garble(header, 0, 16);
   cases.push_back({"the log's header", header, true});
+  // A bad last commit frame is what a kill leaves, and no damage: SQLite reads up to the one
+  // before.
   const int step = std::max<int>(1, static_cast<int>(committed) / ShortOrLong(4, 1000));
-  for (std::size_t n = 0; n < committed; n += step) {
+  for (std::size_t n = 0; n + 1 < committed; n += step) {
     std::string log = sound;
     test::Garble(log, frames[n].at + 24 + 200, 8);
     const bool isNewest = newest[test::BigEndian(sound, frames[n].at)] == n;
