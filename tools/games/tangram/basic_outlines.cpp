@@ -15,6 +15,7 @@ using levels::Campaign, levels::Candidate, packing::CellSet, packing::Spots;
 
 struct Mode {
   int levels;
+  /// The pieces asked for. An outline that no cut into so few rectangles fits gets more.
   int fewestPieces, mostPieces;
   /// The cells that a piece covers, on average.
   double area;
