@@ -885,11 +885,11 @@ constexpr Drawing DRAWINGS[] = {
   d##b
   ####)"},
 {"dog", "LLMQPSSLLMQ", R"(
-  ....d#
-  .b..##
-  .####.
-  .####.
-  .#..#.)"},
+  ...d#
+  b..##
+  ####.
+  ####.
+  #..#.)"},
 {"church", "LLMQPSSLLMQ", R"(
   .db.
   .##.

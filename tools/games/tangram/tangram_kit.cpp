@@ -11,15 +11,40 @@ using levels::Level;
 /// How far from its place, in grid units on each axis, a piece may be let go and still find it.
 constexpr double SLACK = 0.3;
 
-TangramLevelData Read(const Level& level) {
-  return levels::Readable(ParseTangramLevel(level.text));
-}
-
 void ProveAreas(const TangramLevelData& level) {
   double uncovered = level.canPlaceContainer.SignedArea();
   for (const geo::Polygon& hole : level.lstHollowedPolygon) uncovered -= hole.SignedArea();
   for (const geo::Polygon& piece : level.lstPolygon) uncovered -= piece.SignedArea();
   Require(std::abs(uncovered) < 1e-6, "its pieces do not fill the container");
+}
+
+/// The window draws the board's grid and nothing past it, so a piece placed out there would hang
+/// off the board.
+void ProveInsideGrid(const TangramLevelData& level) {
+  const geo::Point grid(level.columnCount, level.lineCount);
+  const auto require = [&](const geo::Polygon& polygon, const std::string& what) {
+    const geo::Box bounds = polygon.Bounds();
+    Require(bounds.min.x > -1e-9 && bounds.min.y > -1e-9 && bounds.max.x < grid.x + 1e-9 &&
+                bounds.max.y < grid.y + 1e-9,
+            "{} reaches past its {} columns and {} lines", what, level.columnCount,
+            level.lineCount);
+  };
+  require(level.canPlaceContainer, "its container");
+  for (std::size_t hole = 0; hole < level.lstHollowedPolygon.size(); ++hole) {
+    require(level.lstHollowedPolygon[hole], fmt::format("hole {}", hole));
+  }
+  for (int piece = 0; piece < level.PieceCount(); ++piece) {
+    require(level.StandardPolygon(piece), fmt::format("piece {} in its place", piece));
+  }
+}
+
+/// The level, which lies on its grid and gives each piece its place.
+TangramLevelData Read(const Level& text) {
+  TangramLevelData level = levels::Readable(ParseTangramLevel(text.text));
+  Require(level.lstStandardPos.size() == level.lstPolygon.size(), "it has {} places for {} pieces",
+          level.lstStandardPos.size(), level.lstPolygon.size());
+  ProveInsideGrid(level);
+  return level;
 }
 
 /// Each piece has to snap to its place on the empty board, where most other places compete, and
@@ -48,8 +73,9 @@ class TangramKit : public levels::Kit {
 
   void Prove(const Level& text) const override {
     TangramModel model{.levelData = Read(text)};
-    ProveAreas(*model.levelData);
-    ProveAnswer(*model.levelData);
+    const TangramLevelData& level = *model.levelData;
+    ProveAreas(level);
+    ProveAnswer(level);
 
     TangramModelProxy rules(model);
     while (const auto tip = rules.TipHandle()) Require(tip->displaced.empty(), "hints clash");
